@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Button.h"
+#include "Form.h"
+#include "Image.h"
+#include "Memo.h"
+#include "Timer.h"
+
+#include <array>
+
+// The main window: the drawing surface, the lesson button, ten lesson timers, the
+// narration box and the marquee's timer. Every handler works through Form1.
+class TForm1 : public TForm {
+  public:
+    TForm1();
+
+    TImage* Image1;
+    TButton* Button1;
+    TTimer* Timer1;
+    TTimer* Timer2;
+    TTimer* Timer3;
+    TTimer* Timer4;
+    TTimer* Timer5;
+    TTimer* Timer6;
+    TTimer* Timer7;
+    TTimer* Timer8;
+    TTimer* Timer9;
+    TTimer* Timer10;
+    TMemo* Memo1;
+    TTimer* Timer11;
+
+    void Button1Click(TObject* Sender);
+    void FormCreate(TObject* Sender);
+    void Timer1Timer(TObject* Sender);
+    void Timer2Timer(TObject* Sender);
+    void Timer3Timer(TObject* Sender);
+    void Timer4Timer(TObject* Sender);
+    void Timer5Timer(TObject* Sender);
+    void Timer6Timer(TObject* Sender);
+    void Timer11Timer(TObject* Sender);
+
+    // Timer1 ... Timer10: timer N paces lesson N.
+    std::array<TTimer*, 10> LessonTimers() const;
+};
+
+// The one main window, set by the start-up before any handler runs.
+extern TForm1* Form1;

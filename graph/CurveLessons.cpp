@@ -1,0 +1,38 @@
+#include "graph/CurveLessons.h"
+
+#include "app/Unit1.h"
+#include "graph/CurvePoint.h"
+#include "lessons/LessonState.h"
+#include "lessons/LessonText.h"
+
+namespace {
+
+constexpr int kFullTurn = 360;
+
+void PlotCurveTick(CurveFunction function, const QString& narrationFile, TColor color) {
+    LessonState.TimerInterval = 5;
+    ApplyTimerInterval();
+    AdvanceLessonStep();
+    if (LessonState.LessonStep < 2)
+        LoadLessonText(narrationFile);
+    if (LessonState.LessonStep < kFullTurn) {
+        const CurvePoint point =
+            ComputeCurvePoint(function, LessonState.LessonStep, LessonState.OriginX,
+                              LessonState.OriginY, LessonState.YAxisRange);
+        LessonState.Angle = point.Angle;
+        LessonState.CurveValue = point.CurveValue;
+        Form1->Image1->Canvas()->SetPixel(point.X, point.Y, color);
+    }
+    if (LessonState.LessonStep == kFullTurn)
+        Form1->Button1->SetEnabled(true);
+}
+
+} // namespace
+
+void PlotSineTick() {
+    PlotCurveTick(CurveFunction::Sine, QStringLiteral("t1_5.txt"), clRed);
+}
+
+void PlotCosineTick() {
+    PlotCurveTick(CurveFunction::Cosine, QStringLiteral("t1_6.txt"), clBlue);
+}

@@ -1,0 +1,58 @@
+#include "graph/SurfaceLessons.h"
+
+#include "app/Unit1.h"
+#include "lessons/LessonState.h"
+#include "lessons/LessonText.h"
+#include "lessons/Narration.h"
+
+namespace {
+
+constexpr TColor kPaleYellow = 0x00E1FFFF;
+
+void FillSurface(TColor color) {
+    TCanvas* canvas = Form1->Image1->Canvas();
+    canvas->Brush.Color = color;
+    canvas->Rectangle(0, 0, Form1->Image1->Width(), Form1->Image1->Height());
+}
+
+void SetLessonInterval(int milliseconds) {
+    LessonState.TimerInterval = milliseconds;
+    ApplyTimerInterval();
+}
+
+} // namespace
+
+void PrepareSurfaceTick() {
+    ShowLesson1Text();
+    AdvanceLessonStep();
+    if (LessonState.LessonStep == 1) {
+        FillSurface(kPaleYellow); // the first use of the canvas creates the picture
+        Form1->Image1->Canvas()->TextOut(20, 20, QStringLiteral("Image1"));
+        SetLessonInterval(5000);
+    }
+    if (LessonState.LessonStep == 2) {
+        FillSurface(clWhite);
+        Form1->Button1->SetEnabled(true);
+    }
+}
+
+void DrawAxesTick() {
+    SetLessonInterval(5000);
+    LoadLessonText(QStringLiteral("t1_1.txt"));
+    AdvanceLessonStep();
+    const int originX = LessonState.OriginX, originY = LessonState.OriginY;
+    if (LessonState.LessonStep == 3) {
+        LoadLessonText(QStringLiteral("t1_2.txt"));
+        TCanvas* canvas = Form1->Image1->Canvas();
+        canvas->MoveTo(originX - 2, originY);
+        canvas->LineTo(originX + LessonState.XAxisLength + 3, originY);
+    }
+    if (LessonState.LessonStep == 4) {
+        LoadLessonText(QStringLiteral("t1_3.txt"));
+        TCanvas* canvas = Form1->Image1->Canvas();
+        canvas->MoveTo(originX, 10);
+        canvas->LineTo(originX, Form1->Image1->Height() - 10);
+        StopLessonTimers();
+        Form1->Button1->SetEnabled(true);
+    }
+}

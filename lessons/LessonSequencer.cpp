@@ -1,0 +1,23 @@
+#include "lessons/LessonSequencer.h"
+
+#include "app/Unit1.h"
+#include "lessons/LessonState.h"
+
+namespace {
+constexpr int kLastLesson = 10;
+}
+
+void AdvanceLesson() {
+    StopLessonTimers();
+    Form1->Button1->SetEnabled(false);
+    if (LessonState.LessonNumber < kLastLesson)
+        ++LessonState.LessonNumber;
+    Form1->Button1->SetCaption(QStringLiteral("Pokračování výuky - kreslení grafů"));
+    const int lesson = LessonState.LessonNumber;
+    LessonState.LessonStep = lesson == 1 ? -1 : 0;
+    // Enabled first at whatever interval the previous lesson left; the broadcast of
+    // 100 ms then restarts the countdown if that differed.
+    Form1->LessonTimers()[static_cast<std::size_t>(lesson - 1)]->SetEnabled(true);
+    LessonState.TimerInterval = 100;
+    ApplyTimerInterval();
+}

@@ -1,0 +1,22 @@
+#include "lessons/LessonState.h"
+
+#include "app/Unit1.h"
+
+#include <limits>
+
+TLessonState LessonState;
+
+void ApplyTimerInterval() {
+    for (TTimer* timer : Form1->LessonTimers())
+        timer->SetInterval(static_cast<unsigned>(LessonState.TimerInterval));
+}
+
+void StopLessonTimers() {
+    for (TTimer* timer : Form1->LessonTimers())
+        timer->SetEnabled(false);
+}
+
+void AdvanceLessonStep() {
+    if (LessonState.LessonStep < std::numeric_limits<int>::max())
+        ++LessonState.LessonStep;
+}

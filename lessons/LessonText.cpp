@@ -1,0 +1,7 @@
+#include "lessons/LessonText.h"
+
+#include "app/Unit1.h"
+
+void LoadLessonText(const QString& fileName) {
+    Form1->Memo1->Lines().LoadFromFile(fileName);
+}

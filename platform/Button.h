@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QString>
+
+// A push button whose click runs its handler through the application's dispatcher.
+class TButton : public TControl {
+  public:
+    explicit TButton(QWidget* parent);
+    ~TButton() override;
+
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+    void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
+    // What pressing the button does: runs the handler, if the button is enabled.
+    void Click();
+
+  private:
+    TNotifyEvent onClick_;
+};

@@ -1,0 +1,32 @@
+#include "ErrorReport.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <cstdio>
+
+QString ErrorReportText(const QString& message) {
+    if (!message.isEmpty() && message.back().unicode() > u'.')
+        return message + u'.';
+    return message;
+}
+
+QString ApplicationTitle(const QString& programPath) {
+    QString name = QFileInfo(programPath).fileName();
+    name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
+    if (name.isEmpty())
+        return name;
+    return name.front() + name.mid(1).toLower();
+}
+
+void MessageBoxReporter::Report(const QString& title, const QString& text) {
+    if (boxOpen_) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(box, &QObject::destroyed, [this] { boxOpen_ = false; });
+    boxOpen_ = true;
+    box->show();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// The text of the error report: the message, with a "." added when its last
+// character's code is above that of "." (so ".", "!", ",", "-" and spaces end it as is).
+QString ErrorReportText(const QString& message);
+
+// The application title: the program file's name without its folder and without
+// everything from its first ".", every letter after the first in lower case.
+QString ApplicationTitle(const QString& programPath);
+
+// Where the error report goes.
+class ErrorReporter {
+  public:
+    virtual ~ErrorReporter() = default;
+    virtual void Report(const QString& title, const QString& text) = 0;
+};
+
+// Shows the report in an application-modal message box with the error icon and one OK
+// button. The box is shown without a nested event loop, so no handler ever runs inside
+// another; while a box is open, further reports go to standard error instead of
+// stacking up.
+class MessageBoxReporter : public ErrorReporter {
+  public:
+    void Report(const QString& title, const QString& text) override;
+    bool BoxOpen() const { return boxOpen_; }
+
+  private:
+    bool boxOpen_ = false;
+};

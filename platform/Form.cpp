@@ -1,0 +1,155 @@
+#include "Form.h"
+
+#include "Application.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWidget>
+
+// The window. It keeps an overlay of what the form's canvas drew and shows it until
+// a repaint that the form did not ask for itself clears that part.
+class TForm::View : public QWidget {
+  public:
+    explicit View(TForm& form) : form_(form) {}
+
+    QImage overlay;
+    QRegion ownDirty;
+    std::function<void()> onFrameChanged;
+
+    void MarkDrawn(const QRect& area) {
+        ownDirty += area;
+        update(area);
+    }
+
+    void FitOverlay() {
+        if (overlay.size() == size())
+            return;
+        QImage grown(size(), QImage::Format_ARGB32_Premultiplied);
+        grown.fill(Qt::transparent);
+        QPainter(&grown).drawImage(0, 0, overlay);
+        overlay = std::move(grown); // assigned in place: the canvas keeps its reference
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        ClearUnasked(event->region() - ownDirty);
+        ownDirty -= event->region();
+        QPainter painter(this);
+        for (const QRect& r : event->region())
+            painter.drawImage(r, overlay, r);
+    }
+
+    void resizeEvent(QResizeEvent*) override { FitOverlay(); }
+
+    bool event(QEvent* event) override {
+        const bool handled = QWidget::event(event);
+        if (event->type() == QEvent::Show || event->type() == QEvent::Move) {
+            const QSize frame = frameGeometry().size() - size();
+            if (frame != lastFrame_ && onFrameChanged) {
+                lastFrame_ = frame;
+                onFrameChanged();
+            }
+        }
+        return handled;
+    }
+
+    void closeEvent(QCloseEvent* event) override {
+        event->accept();
+        if (Application && Application->MainForm() == &form_)
+            QCoreApplication::quit(); // closing is never refused, even with a report open
+    }
+
+  private:
+    void ClearUnasked(const QRegion& region) {
+        QPainter painter(&overlay);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        for (const QRect& r : region)
+            painter.fillRect(r, Qt::transparent);
+    }
+
+    TForm& form_;
+    QSize lastFrame_{0, 0};
+};
+
+TForm::TForm() : view_(std::make_unique<View>(*this)) {
+    font_.Name = QStringLiteral("Tahoma");
+    font_.SetSize(8);
+    font_.Color = clWindowText();
+    view_->setFont(font_.ToQFont());
+    view_->onFrameChanged = [this] { ApplyOuterSize(); };
+}
+
+TForm::~TForm() {
+    view_.reset(); // the window and its widgets first: their signals reach the components
+    components_.clear();
+}
+
+QWidget* TForm::Window() const {
+    return view_.get();
+}
+QWidget* TForm::ClientArea() const {
+    return view_.get();
+}
+
+TTimer* TForm::NewTimer() {
+    return Own<TTimer>(Application->Timers());
+}
+
+QString TForm::Caption() const {
+    return view_->windowTitle();
+}
+void TForm::SetCaption(const QString& caption) {
+    view_->setWindowTitle(caption);
+}
+
+int TForm::Width() const {
+    return view_->frameGeometry().width();
+}
+int TForm::Height() const {
+    return view_->frameGeometry().height();
+}
+
+void TForm::SetWidth(int width) {
+    outerSize_ = QSize(width, Height());
+    ApplyOuterSize();
+}
+
+void TForm::SetHeight(int height) {
+    outerSize_ = QSize(Width(), height);
+    ApplyOuterSize();
+}
+
+void TForm::SetClientSize(int width, int height) {
+    view_->resize(width, height);
+}
+
+// The frame is known only once the window system has framed the window, so the outer
+// size is applied again whenever the frame changes.
+void TForm::ApplyOuterSize() {
+    if (outerSize_.isEmpty())
+        return;
+    const QSize frame = view_->frameGeometry().size() - view_->size();
+    view_->resize(outerSize_ - frame);
+}
+
+TCanvas* TForm::Canvas() {
+    view_->FitOverlay();
+    if (!canvas_) {
+        canvas_ = std::make_unique<TCanvas>(view_->overlay,
+                                            [this](const QRect& area) { view_->MarkDrawn(area); });
+        canvas_->Brush.Color = clBtnFace();
+        canvas_->Font = font_;
+    }
+    return canvas_.get();
+}
+
+void TForm::DoCreate() {
+    if (onCreate_)
+        onCreate_(this);
+}
+
+void TForm::Show() {
+    view_->show();
+}

@@ -1,0 +1,69 @@
+#include "Memo.h"
+
+#include "Exceptions.h"
+#include "MemoText.h"
+#include "TextFile.h"
+
+#include <QPlainTextEdit>
+
+class TMemo::View : public QPlainTextEdit {
+  public:
+    explicit View(QWidget* parent) : QPlainTextEdit(parent) {
+        setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setTabChangesFocus(true);
+        setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    }
+    bool settingText = false;
+};
+
+TMemo::TMemo(QWidget* parent) : TControl(new View(parent)) {
+    view_ = static_cast<View*>(Widget());
+    font_.Name = view_->font().family();
+    font_.Height = -view_->fontInfo().pixelSize();
+    QObject::connect(view_, &QPlainTextEdit::textChanged, [this] {
+        if (!view_->settingText)
+            text_ = MemoText::FromDisplayed(view_->toPlainText());
+    });
+}
+
+TMemo::~TMemo() {
+    QObject::disconnect(view_, nullptr, nullptr, nullptr);
+}
+
+void TMemo::SetText(const QString& text) {
+    const QString taken = MemoText::UpToFirstNul(text);
+    if (taken.size() > kCapacity)
+        throw EOutOfResources("Text exceeds memo capacity");
+    if (taken == text_)
+        return;
+    text_ = taken;
+    view_->settingText = true;
+    view_->setPlainText(MemoText::Displayed(text_));
+    view_->settingText = false;
+}
+
+void TMemo::SetFontSize(int points) {
+    font_.SetSize(points);
+    ApplyFont();
+}
+
+void TMemo::SetFont(const TFont& font) {
+    font_ = font;
+    ApplyFont();
+}
+
+void TMemo::ApplyFont() {
+    view_->setFont(font_.ToQFont());
+}
+
+void TMemoStrings::Add(const QString& line) {
+    memo_.SetText(MemoText::AddLine(memo_.Text(), line));
+}
+
+void TMemoStrings::LoadFromFile(const QString& fileName) {
+    const QString text = TextFile::Read(fileName, TMemo::kCapacity);
+    memo_.SetText(MemoText::NormalizeLineBreaks(text));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Control.h"
+#include "Font.h"
+
+#include <QString>
+
+class TMemo;
+
+// The lines of a text box.
+class TMemoStrings {
+  public:
+    explicit TMemoStrings(TMemo& memo) : memo_(memo) {}
+    // Appends a line by the adding rule of MemoText::AddLine; its characters go in as they are.
+    void Add(const QString& line);
+    // Replaces the whole text by a text file's, with its line breaks made CR LF; a text
+    // equal to the box's leaves the box untouched, caret and scroll position included.
+    void LoadFromFile(const QString& fileName);
+
+  private:
+    TMemo& memo_;
+};
+
+// A plain multi-line text box: lines wrap at its width, no scroll bars, Tab moves the
+// focus on, and the learner may type into it.
+class TMemo : public TControl {
+  public:
+    // The most characters the box takes; loading a longer text fails.
+    static constexpr qsizetype kCapacity = 256 * 1024;
+
+    explicit TMemo(QWidget* parent);
+    ~TMemo() override;
+
+    QString Text() const { return text_; }
+    // Takes the text up to its first NUL and shows it from its beginning; a text equal
+    // to the present one changes nothing.
+    void SetText(const QString& text);
+    TMemoStrings& Lines() { return lines_; }
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font);
+    void SetFontSize(int points);
+
+  private:
+    class View;
+    void ApplyFont();
+
+    View* view_;
+    QString text_;
+    TFont font_;
+    TMemoStrings lines_{*this};
+};
