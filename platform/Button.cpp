@@ -7,11 +7,11 @@
 TButton::TButton(QWidget* parent) : TControl(new QPushButton(parent)) {
     auto* button = static_cast<QPushButton*>(Widget());
     button->setAutoDefault(false);
-    QObject::connect(button, &QPushButton::clicked, [this] { Click(); });
+    clicked_ = QObject::connect(button, &QPushButton::clicked, [this] { Click(); });
 }
 
 TButton::~TButton() {
-    QObject::disconnect(Widget(), nullptr, nullptr, nullptr);
+    QObject::disconnect(clicked_); // safe when the window has already deleted the widget
 }
 
 QString TButton::Caption() const {

@@ -18,4 +18,5 @@ class TButton : public TControl {
 
   private:
     TNotifyEvent onClick_;
+    QMetaObject::Connection clicked_;
 };

@@ -40,6 +40,8 @@ class TCanvas {
     void SetPixel(int x, int y, TColor color);
     TColor Pixel(int x, int y) const;
     QPoint PenPos() const { return penPos_; }
+    // The raster the canvas draws into.
+    const QImage& Raster() const { return raster_; }
 
   private:
     void Fill(const QRect& area, TColor color);

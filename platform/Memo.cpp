@@ -23,14 +23,14 @@ TMemo::TMemo(QWidget* parent) : TControl(new View(parent)) {
     view_ = static_cast<View*>(Widget());
     font_.Name = view_->font().family();
     font_.Height = -view_->fontInfo().pixelSize();
-    QObject::connect(view_, &QPlainTextEdit::textChanged, [this] {
+    textChanged_ = QObject::connect(view_, &QPlainTextEdit::textChanged, [this] {
         if (!view_->settingText)
             text_ = MemoText::FromDisplayed(view_->toPlainText());
     });
 }
 
 TMemo::~TMemo() {
-    QObject::disconnect(view_, nullptr, nullptr, nullptr);
+    QObject::disconnect(textChanged_); // safe when the window has already deleted the widget
 }
 
 void TMemo::SetText(const QString& text) {

@@ -48,4 +48,5 @@ class TMemo : public TControl {
     QString text_;
     TFont font_;
     TMemoStrings lines_{*this};
+    QMetaObject::Connection textChanged_;
 };

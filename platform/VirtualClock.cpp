@@ -9,5 +9,5 @@ void VirtualClock::Advance(std::chrono::milliseconds by) {
         wakeUpAt_.reset();
         WakeUp();
     }
-    now_ = target;
+    now_ = std::max(now_, target);
 }

@@ -1,0 +1,118 @@
+#include "CourseFixture.h"
+#include "marquee/CreditMarquee.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// The marquee on the virtual clock, seen through what the window's canvas holds. The
+// canvas keeps only what was drawn since the last repaint, so the drawn character
+// cells are the opaque part of its raster.
+class Marquee : public CourseFixture {
+  protected:
+    void SetUp() override {
+        CourseFixture::SetUp();
+        Random = [this](int bound) {
+            EXPECT_EQ(bound, 256);
+            return randomValues_[randomCalls_++ % randomValues_.size()];
+        };
+    }
+    void Tick() { Advance(100); }
+    static const QImage& Drawn() { return Form1->Canvas()->Raster(); }
+    // The top-left corners of the drawn cells: the first opaque column of each run.
+    static std::vector<QPoint> CellOrigins() {
+        std::vector<QPoint> origins;
+        const QImage& image = Drawn();
+        bool inCell = false;
+        for (int x = 0; x < image.width(); ++x) {
+            int top = -1;
+            for (int y = 0; y < image.height() && top < 0; ++y)
+                if (qAlpha(image.pixel(x, y)) != 0)
+                    top = y;
+            if (top >= 0 && !inCell)
+                origins.emplace_back(x, top);
+            inCell = top >= 0;
+        }
+        return origins;
+    }
+    static TColor FontColor() { return Form1->Canvas()->Font.Color; }
+
+    std::vector<int> randomValues_{0x40, 0x00, 0xFF};
+    std::size_t randomCalls_ = 0;
+};
+
+TEST_F(Marquee, FirstPassWritesTheCreditLineOneCharacterPerTickInTheWindowTextColour) {
+    Tick();
+    EXPECT_EQ(CreditPos, 1);
+    EXPECT_EQ(Form1->Canvas()->Font.Name, QStringLiteral("Courier New"));
+    EXPECT_EQ(CellOrigins(), (std::vector<QPoint>{{264, 552}}));
+    for (int tick = 2; tick <= 20; ++tick)
+        Tick();
+    EXPECT_EQ(CreditPos, 20);
+    EXPECT_EQ(FontColor(), clWindowText());
+    EXPECT_EQ(randomCalls_, 0u) << "the first pass draws no random number";
+    std::vector<QPoint> expected;
+    for (int pos = 1; pos <= 20; ++pos)
+        expected.emplace_back(250 + 14 * pos, 552);
+    EXPECT_EQ(CellOrigins(), expected);
+    EXPECT_EQ(CreditText, QStringLiteral(" © Vendrokalis, 2012"));
+    EXPECT_EQ(CreditText.size(), 20);
+}
+
+TEST_F(Marquee, EveryLaterPassTakesOneRandomShadeOfRedAtItsFirstTick) {
+    const TColor passColours[] = {RGB(0x40, 0, 0), RGB(0, 0, 0), RGB(0xFF, 0, 0)};
+    for (int tick = 1; tick <= 20; ++tick)
+        Tick();
+    for (std::size_t pass = 0; pass < 3; ++pass) {
+        Tick();
+        EXPECT_EQ(CreditPos, 1);
+        EXPECT_EQ(randomCalls_, pass + 1);
+        EXPECT_EQ(FontColor(), passColours[pass]);
+        EXPECT_EQ(FontColor() & 0xFFFF00u, 0u) << "no green, no blue";
+        for (int tick = 2; tick <= 20; ++tick)
+            Tick();
+        EXPECT_EQ(randomCalls_, pass + 1) << "one random number per pass";
+        EXPECT_EQ(FontColor(), passColours[pass]);
+    }
+}
+
+TEST_F(Marquee, XFollowsHalfTheWindowWidthAndYItsHeight) {
+    struct Size {
+        int width, height, firstX, lastX, y;
+    };
+    for (const Size& s : {Size{800, 600, 264, 530, 552}, Size{801, 600, 264, 530, 552},
+                          Size{1000, 700, 364, 630, 652}}) {
+        SCOPED_TRACE(testing::Message() << "width " << s.width);
+        Form1->SetWidth(s.width);
+        Form1->SetHeight(s.height);
+        ASSERT_EQ(Form1->Width(), s.width);
+        CreditPos = 0;
+        Tick();
+        EXPECT_NE(qAlpha(Drawn().pixel(s.firstX, s.y)), 0);
+        EXPECT_EQ(qAlpha(Drawn().pixel(s.firstX - 1, s.y)), 0);
+        CreditPos = 19;
+        Tick();
+        EXPECT_NE(qAlpha(Drawn().pixel(s.lastX, s.y)), 0);
+    }
+}
+
+TEST_F(Marquee, ARepaintClearsTheLineWhichComesBackOneCharacterPerTick) {
+    Form1->Show();
+    for (int tick = 1; tick <= 20; ++tick)
+        Tick();
+    QApplication::processEvents(); // our own repaints of what the ticks drew
+    EXPECT_EQ(CellOrigins().size(), 20u);
+
+    Form1->Window()->repaint(); // as the window system asks when the window is uncovered
+    EXPECT_TRUE(CellOrigins().empty());
+
+    Tick();
+    EXPECT_EQ(CellOrigins(), (std::vector<QPoint>{{264, 552}}));
+    Tick();
+    QApplication::processEvents();
+    EXPECT_EQ(CellOrigins(), (std::vector<QPoint>{{264, 552}, {278, 552}}));
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+#include "Exceptions.h"
+#include "Timer.h"
+#include "VirtualClock.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Two timers on a virtual clock; every tick is recorded with its time.
+struct TimerRig {
+    VirtualClock clock;
+    std::vector<std::string> events;
+    int reported = 0;
+    TimerScheduler scheduler{clock, [this](const std::function<void()>& handler) {
+                                 try {
+                                     handler();
+                                 } catch (const Exception&) {
+                                     ++reported;
+                                 }
+                             }};
+    TTimer a{scheduler};
+    TTimer b{scheduler};
+
+    int Now() const { return static_cast<int>(clock.Now().count() / 1000); }
+    TNotifyEvent Recorder(const std::string& name, std::function<void()> extra = {}) {
+        return [this, name, extra](TObject*) {
+            events.push_back(name + "@" + std::to_string(Now()));
+            if (extra)
+                extra();
+        };
+    }
+    // Runs the clock up to `ms` (ticks due on the way run first), then `action`.
+    void At(int ms, const std::function<void()>& action) {
+        clock.Advance(std::chrono::milliseconds(ms - Now()));
+        action();
+    }
+};
+
+struct Scenario {
+    const char* name;
+    std::function<void(TimerRig&)> script;
+    int runUntilMs;
+    std::vector<std::string> expected;
+};
+
+const std::vector<Scenario> kScenarios = {
+    {"new timer without handler never ticks", [](TimerRig&) {}, 3000, {}},
+    {"binding a handler arms an enabled timer at 1000 ms",
+     [](TimerRig& r) { r.a.SetOnTimer(r.Recorder("a")); },
+     3000,
+     {"a@1000", "a@2000", "a@3000"}},
+    {"interval 0 never ticks",
+     [](TimerRig& r) {
+         r.a.SetInterval(0);
+         r.a.SetOnTimer(r.Recorder("a"));
+     },
+     3000,
+     {}},
+    {"enabling brings the first tick one interval later",
+     [](TimerRig& r) {
+         r.a.SetEnabled(false);
+         r.a.SetInterval(100);
+         r.a.SetOnTimer(r.Recorder("a"));
+         r.At(250, [&] { r.a.SetEnabled(true); });
+     },
+     500,
+     {"a@350", "a@450"}},
+    {"the same interval leaves the countdown alone",
+     [](TimerRig& r) {
+         r.a.SetInterval(100);
+         r.a.SetOnTimer(r.Recorder("a"));
+         r.At(90, [&] { r.a.SetInterval(100); });
+         r.At(95, [&] { r.a.SetEnabled(true); });
+     },
+     300,
+     {"a@100", "a@200", "a@300"}},
+    {"a new interval restarts a full countdown even when almost run out",
+     [](TimerRig& r) {
+         r.a.SetInterval(100);
+         r.a.SetOnTimer(r.Recorder("a"));
+         r.At(99, [&] { r.a.SetInterval(50); });
+     },
+     260,
+     {"a@149", "a@199", "a@249"}},
+    {"binding the same handler again restarts the countdown",
+     [](TimerRig& r) {
+         r.a.SetInterval(100);
+         const TNotifyEvent handler = r.Recorder("a");
+         r.a.SetOnTimer(handler);
+         r.At(50, [&] { r.a.SetOnTimer(handler); });
+     },
+     300,
+     {"a@150", "a@250"}},
+    {"disabling stops the ticks at once",
+     [](TimerRig& r) {
+         r.a.SetInterval(100);
+         r.a.SetOnTimer(r.Recorder("a"));
+         r.At(150, [&] { r.a.SetEnabled(false); });
+     },
+     1000,
+     {"a@100"}},
+    {"intervals below 10 ms act as 10 ms",
+     [](TimerRig& r) {
+         r.a.SetInterval(5);
+         r.a.SetOnTimer(r.Recorder("a"));
+     },
+     35,
+     {"a@10", "a@20", "a@30"}},
+    {"a slow handler makes ticks come late, never piled up",
+     [](TimerRig& r) {
+         r.a.SetInterval(100);
+         r.a.SetOnTimer(r.Recorder("a", [&r] {
+             if (r.Now() == 100)
+                 r.clock.Spend(350ms);
+         }));
+     },
+     600,
+     {"a@100", "a@450", "a@500", "a@600"}},
+    {"a tick never runs inside another timer's handler",
+     [](TimerRig& r) {
+         r.a.SetInterval(100);
+         r.b.SetInterval(120);
+         r.a.SetOnTimer(r.Recorder("a", [&r] {
+             r.clock.Spend(50ms);
+             r.events.push_back("a-end@" + std::to_string(r.Now()));
+         }));
+         r.b.SetOnTimer(r.Recorder("b"));
+     },
+     150,
+     {"a@100", "a-end@150", "b@150"}},
+    {"timers are independent",
+     [](TimerRig& r) {
+         r.a.SetInterval(100);
+         r.b.SetInterval(70);
+         r.a.SetOnTimer(r.Recorder("a"));
+         r.b.SetOnTimer(r.Recorder("b"));
+         r.At(80, [&] { r.b.SetInterval(30); });
+     },
+     200,
+     {"b@70", "a@100", "b@110", "b@140", "b@170", "a@200", "b@200"}},
+    {"a handler that fails stays armed and runs again from its start",
+     [](TimerRig& r) {
+         r.a.SetInterval(100);
+         r.a.SetOnTimer(r.Recorder("a", [] { throw EFOpenError("missing"); }));
+     },
+     300,
+     {"a@100", "a@200", "a@300"}},
+};
+
+class TimerRules : public testing::TestWithParam<Scenario> {};
+
+TEST_P(TimerRules, TicksComeExactlyAsTheRulesSay) {
+    TimerRig rig;
+    GetParam().script(rig);
+    rig.At(GetParam().runUntilMs, [] {});
+    EXPECT_EQ(rig.events, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, TimerRules, testing::ValuesIn(kScenarios),
+                         [](const testing::TestParamInfo<Scenario>& paramInfo) {
+                             std::string name;
+                             for (const char c : std::string(paramInfo.param.name))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+TEST(TimerRulesErrors, FailingHandlerIsReportedOncePerTick) {
+    TimerRig rig;
+    rig.a.SetInterval(100);
+    rig.a.SetOnTimer(rig.Recorder("a", [] { throw EFOpenError("missing"); }));
+    rig.At(350, [] {});
+    EXPECT_EQ(rig.reported, 3);
+    EXPECT_TRUE(rig.a.Armed());
+}
+
+TEST(TimerRulesErrors, RefusedTimerKeepsItsSettingButIsNotArmed) {
+    TimerRig rig;
+    rig.scheduler.SetCapacity(1);
+    rig.a.SetInterval(100);
+    rig.a.SetOnTimer(rig.Recorder("a"));
+    rig.b.SetEnabled(false);
+    rig.b.SetOnTimer(rig.Recorder("b"));
+    try {
+        rig.b.SetEnabled(true);
+        FAIL() << "arming a timer beyond the capacity must fail";
+    } catch (const EOutOfResources& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Not enough timers available"));
+    }
+    EXPECT_TRUE(rig.b.Enabled());
+    EXPECT_FALSE(rig.b.Armed());
+    rig.At(250, [] {});
+    EXPECT_EQ(rig.events, (std::vector<std::string>{"a@100", "a@200"}));
+}
+
+TEST(TimerRulesErrors, DisarmingNeverFailsAtCapacity) {
+    TimerRig rig;
+    rig.scheduler.SetCapacity(1);
+    rig.a.SetOnTimer(rig.Recorder("a"));
+    EXPECT_NO_THROW(rig.a.SetEnabled(false));
+    EXPECT_NO_THROW(rig.b.SetEnabled(false));
+}
+
+TEST(TimerRulesLifetime, DestroyingAnArmedTimerDisarmsIt) {
+    VirtualClock clock;
+    int ticks = 0;
+    TimerScheduler scheduler(clock, [](const std::function<void()>& handler) { handler(); });
+    {
+        TTimer timer(scheduler);
+        timer.SetInterval(100);
+        timer.SetOnTimer([&ticks](TObject*) { ++ticks; });
+        clock.Advance(150ms);
+    }
+    clock.Advance(1000ms);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(clock.PendingWakeUp().has_value());
+}
+
+} // namespace
