@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application.h"
+#include "Printers.h"
 #include "VirtualClock.h"
 #include "app/Unit1.h"
 

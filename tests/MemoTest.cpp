@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "MemoText.h"
+#include "Printers.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,7 @@
 #include "NumberFormat.h"
 
+#include "Printers.h"
+
 #include <gtest/gtest.h>
 
 namespace {
