@@ -7,9 +7,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+#include <QWindow>
 
 // The window. It keeps an overlay of what the form's canvas drew and shows it until
-// a repaint that the form did not ask for itself clears that part.
+// a repaint that the form did not ask for itself clears that part. Qt answers the window
+// system's expose events from its backing store without repainting, so those are
+// watched on the native window and clear the exposed part as well.
 class TForm::View : public QWidget {
   public:
     explicit View(TForm& form) : form_(form) {}
@@ -32,7 +35,25 @@ class TForm::View : public QWidget {
         overlay = std::move(grown); // assigned in place: the canvas keeps its reference
     }
 
+    void WatchExposures() {
+        if (QWindow* native = windowHandle())
+            native->installEventFilter(this);
+    }
+
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched == windowHandle()) {
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED // the region is still what the window system sent
+                const QRegion exposed = static_cast<QExposeEvent*>(event)->region();
+            QT_WARNING_POP
+            ClearUnasked(exposed);
+            ownDirty -= exposed;
+            update(exposed);
+        }
+        return false;
+    }
+
     void paintEvent(QPaintEvent* event) override {
         ClearUnasked(event->region() - ownDirty);
         ownDirty -= event->region();
@@ -152,4 +173,5 @@ void TForm::DoCreate() {
 
 void TForm::Show() {
     view_->show();
+    view_->WatchExposures();
 }

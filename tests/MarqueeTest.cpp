@@ -2,7 +2,9 @@
 #include "marquee/CreditMarquee.h"
 
 #include <QApplication>
+#include <QExposeEvent>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -100,6 +102,7 @@ TEST_F(Marquee, XFollowsHalfTheWindowWidthAndYItsHeight) {
 
 TEST_F(Marquee, ARepaintClearsTheLineWhichComesBackOneCharacterPerTick) {
     Form1->Show();
+    QApplication::processEvents(); // the first expose, which finds nothing drawn yet
     for (int tick = 1; tick <= 20; ++tick)
         Tick();
     QApplication::processEvents(); // our own repaints of what the ticks drew
@@ -113,6 +116,20 @@ TEST_F(Marquee, ARepaintClearsTheLineWhichComesBackOneCharacterPerTick) {
     Tick();
     QApplication::processEvents();
     EXPECT_EQ(CellOrigins(), (std::vector<QPoint>{{264, 552}, {278, 552}}));
+}
+
+TEST_F(Marquee, AnExposeFromTheWindowSystemClearsTheExposedPartOfTheLine) {
+    Form1->Show();
+    QApplication::processEvents(); // the first expose, which finds nothing drawn yet
+    for (int tick = 1; tick <= 20; ++tick)
+        Tick();
+    QApplication::processEvents();
+    QExposeEvent expose(QRegion(264, 540, 84, 40)); // the first six cells, X 264 to 347
+    QCoreApplication::sendEvent(Form1->Window()->windowHandle(), &expose);
+    std::vector<QPoint> expected;
+    for (int pos = 7; pos <= 20; ++pos)
+        expected.emplace_back(250 + 14 * pos, 552);
+    EXPECT_EQ(CellOrigins(), expected);
 }
 
 } // namespace

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# On a screen of twice the density the drawing is scaled by whole pixels: every pixel of
+# the surface becomes a 2 x 2 block of its exact colour, with no blurred shades between.
+# (The surface's last column lies under the text box and is left out.)
+source "$(dirname "$0")/lib.sh"
+export QT_SCALE_FACTOR=2
+start_app "$TEXTS"
+[[ "$WW x $WH" == "1600 x 1200" ]] || fail "window is $WW x $WH at scale 2, expected 1600 x 1200"
+xdotool mousemove "$((WX + 2 * 604))" "$((WY + 2 * 16))" click 1
+sleep 1.5 # lesson 1's second tick (0.2 s) has drawn the pale yellow surface and "Image1"
+shot
+expect_pixel 0 0 000000 "frame"
+expect_pixel 1 1 000000 "frame, same block"
+expect_pixel 2 2 FFFFE1 "inside the frame"
+colours=$(convert "$WORK/shot.png" -crop "848x914+$WX+$WY" +repage -unique-colors txt:- |
+  grep -c '^[0-9]' || true)
+[[ $colours == 2 ]] ||
+  fail "the surface holds $colours colours, expected only black and pale yellow"
+echo "hidpi: the surface is scaled by whole pixels"
