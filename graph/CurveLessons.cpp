@@ -10,8 +10,7 @@ namespace {
 constexpr int kFullTurn = 360;
 
 void PlotCurveTick(CurveFunction function, const QString& narrationFile, TColor color) {
-    LessonState.TimerInterval = 5;
-    ApplyTimerInterval();
+    SetLessonInterval(5);
     AdvanceLessonStep();
     if (LessonState.LessonStep < 2)
         LoadLessonText(narrationFile);

@@ -7,11 +7,6 @@
 
 namespace {
 
-void SetLessonInterval(int milliseconds) {
-    LessonState.TimerInterval = milliseconds;
-    ApplyTimerInterval();
-}
-
 int XMarkColumn(int index) {
     return LessonState.OriginX + LessonState.XTickStep * index;
 }

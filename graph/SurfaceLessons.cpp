@@ -15,11 +15,6 @@ void FillSurface(TColor color) {
     canvas->Rectangle(0, 0, Form1->Image1->Width(), Form1->Image1->Height());
 }
 
-void SetLessonInterval(int milliseconds) {
-    LessonState.TimerInterval = milliseconds;
-    ApplyTimerInterval();
-}
-
 } // namespace
 
 void PrepareSurfaceTick() {

@@ -11,6 +11,11 @@ void ApplyTimerInterval() {
         timer->SetInterval(static_cast<unsigned>(LessonState.TimerInterval));
 }
 
+void SetLessonInterval(int milliseconds) {
+    LessonState.TimerInterval = milliseconds;
+    ApplyTimerInterval();
+}
+
 void StopLessonTimers() {
     for (TTimer* timer : Form1->LessonTimers())
         timer->SetEnabled(false);

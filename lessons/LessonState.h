@@ -22,6 +22,9 @@ extern TLessonState LessonState;
 
 // Gives TimerInterval to the interval of Timer1 ... Timer10, in that order.
 void ApplyTimerInterval();
+// TimerInterval := milliseconds, then ApplyTimerInterval: what every lesson does to
+// set its pace.
+void SetLessonInterval(int milliseconds);
 // Disables Timer1 ... Timer10, in that order.
 void StopLessonTimers();
 // LessonStep + 1, held at its upper limit rather than wrapping round to negative values
