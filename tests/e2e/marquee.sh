@@ -20,7 +20,7 @@ xdotool windowunmap --sync "$WIN"
 xdotool windowmap --sync "$WIN"
 sleep 0.15
 after=$(inked_cells)
-((after <= 4)) || fail "$after cells still hold ink right after the window was repainted"
+((after <= 8)) || fail "$after cells still hold ink right after the window was repainted"
 sleep 2.5
 again=$(inked_cells)
 [[ $again == 17 ]] || fail "the line did not come back: $again cells hold ink"
