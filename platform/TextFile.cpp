@@ -37,10 +37,14 @@ QString Reason(const QString& description) {
     return reason;
 }
 
+// "<what> "<full path>". <reason>": the bare name resolved against the working directory.
+QString FileMessage(const char* what, const QString& fileName, const QString& description) {
+    return QStringLiteral("%1 \"%2\". %3")
+        .arg(QLatin1String(what), QFileInfo(fileName).absoluteFilePath(), Reason(description));
+}
+
 [[noreturn]] void ThrowOpenError(const QString& fileName, const QString& description) {
-    const QString fullPath = QFileInfo(fileName).absoluteFilePath();
-    throw EFOpenError(
-        QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath, Reason(description)));
+    throw EFOpenError(FileMessage("Cannot open file", fileName, description));
 }
 
 QString SystemDescription(int error) {
@@ -108,9 +112,7 @@ QString Read(const QString& fileName, qsizetype maxChars) {
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw Exception(
-                QStringLiteral("Cannot read file \"%1\". %2")
-                    .arg(QFileInfo(fileName).absoluteFilePath(), Reason(SystemDescription(errno))));
+            throw Exception(FileMessage("Cannot read file", fileName, SystemDescription(errno)));
         if (got == 0)
             break;
         bytes.append(chunk, got);
