@@ -2,17 +2,21 @@
 
 #include "Button.h"
 #include "Form.h"
+#include "FormHost.h"
 #include "Image.h"
 #include "Memo.h"
 #include "Timer.h"
 
 #include <array>
 
+// The main window's declaration, all that the course code knows of app/. Its design and
+// handlers are in MainWindow.cpp.
+//
 // The main window: the drawing surface, the lesson button, ten lesson timers, the
 // narration box and the marquee's timer. Every handler works through Form1.
 class TForm1 : public TForm {
   public:
-    TForm1();
+    explicit TForm1(FormHost& host);
 
     TImage* Image1;
     TButton* Button1;
@@ -40,7 +44,9 @@ class TForm1 : public TForm {
     void Timer11Timer(TObject* Sender);
 
     // Timer1 ... Timer10: timer N paces lesson N.
-    std::array<TTimer*, 10> LessonTimers() const;
+    std::array<TTimer*, 10> LessonTimers() const {
+        return {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7, Timer8, Timer9, Timer10};
+    }
 };
 
 // The one main window, set by the start-up before any handler runs.

@@ -2,16 +2,16 @@
 // the load of a lesson text as long as the narration box takes.
 #include "Application.h"
 #include "Memo.h"
+#include "TemporaryWorkingDirectory.h"
+#include "ToolkitForTests.h"
 #include "VirtualClock.h"
+#include "app/Program.h"
+#include "app/ProgramState.h"
 #include "app/Unit1.h"
-#include "lessons/LessonState.h"
-#include "marquee/CreditMarquee.h"
+#include "lessons/LessonFiles.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <string>
 
 namespace {
 
@@ -20,74 +20,70 @@ class SilentReporter : public ErrorReporter {
     void Report(const QString&, const QString&) override {}
 };
 
-const QStringList kLessonFiles = {"t1_1.txt", "t1_2.txt", "t1_3.txt", "t3_4.txt", "t3_5.txt",
-                                  "t4_4.txt", "t4_5.txt", "t1_5.txt", "t1_6.txt"};
+// The program started as it starts, on a virtual clock, its reports dropped.
+class ProgramOnVirtualClock {
+  public:
+    ProgramOnVirtualClock() {
+        ResetProgramState();
+        auto clock = std::make_unique<VirtualClock>();
+        clock_ = clock.get();
+        application_ = std::make_unique<TApplication>(
+            std::move(clock), std::make_unique<SilentReporter>(), "kresleni-grafu");
+        StartProgram(*application_);
+    }
+    ~ProgramOnVirtualClock() {
+        application_.reset();
+        ResetProgramState();
+    }
+    void Advance(int ms) { clock_->Advance(std::chrono::milliseconds(ms)); }
+
+  private:
+    VirtualClock* clock_;
+    std::unique_ptr<TApplication> application_;
+};
 
 void WholeCourseInVirtualTime(benchmark::State& state) {
-    QTemporaryDir dir;
-    for (const QString& name : kLessonFiles) {
-        QFile file(QDir(dir.path()).filePath(name));
-        file.open(QIODevice::WriteOnly);
-        file.write("\xEF\xBB\xBF" + name.toUtf8() + " text");
-    }
-    QDir::setCurrent(dir.path());
+    TemporaryWorkingDirectory dir;
+    for (const char* name : LessonFile::All)
+        dir.Write(name, std::string("\xEF\xBB\xBF") + name + " text");
     for (auto _ : state) {
-        LessonState = {};
-        CreditPos = 0;
-        auto clock = std::make_unique<VirtualClock>();
-        VirtualClock* time = clock.get();
-        TApplication application(std::move(clock), std::make_unique<SilentReporter>(),
-                                 "kresleni-grafu");
-        Application = &application;
-        application.CreateForm(Form1);
+        ProgramOnVirtualClock program;
         for (int lesson = 1; lesson <= 6; ++lesson) {
             Form1->Button1->Click();
             while (!Form1->Button1->Enabled())
-                time->Advance(std::chrono::milliseconds(10));
+                program.Advance(10);
         }
         benchmark::DoNotOptimize(Form1->Image1->Picture());
-        Application = nullptr;
     }
 }
 BENCHMARK(WholeCourseInVirtualTime)->Unit(benchmark::kMillisecond);
 
-// Loading a text of the box's full capacity, shown in a visible box.
+// Loading a text of the box's full capacity, shown in the visible narration box.
 void LoadTextOfFullCapacity(benchmark::State& state) {
-    QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    const qsizetype lineLength = 60;
-    QByteArray text = "\xEF\xBB\xBF";
-    while (text.size() + lineLength + 2 <= TMemo::kCapacity)
-        text += QByteArray(lineLength, 'x') + "\r\n";
-    QByteArray other = text;
+    TemporaryWorkingDirectory dir;
+    const std::string line = std::string(60, 'x') + "\r\n";
+    std::string text = "\xEF\xBB\xBF";
+    while (text.size() + line.size() <= static_cast<std::size_t>(TMemo::kCapacity))
+        text += line;
+    std::string other = text;
     other[3] = 'y';
-    QFile a(QDir(dir.path()).filePath("a.txt")), b(QDir(dir.path()).filePath("b.txt"));
-    a.open(QIODevice::WriteOnly);
-    a.write(text);
-    a.close();
-    b.open(QIODevice::WriteOnly);
-    b.write(other);
-    b.close();
-    QWidget window;
-    window.resize(400, 450);
-    TMemo memo(&window);
-    memo.SetBounds(0, 0, 360, 426);
-    window.show();
+    dir.Write("a.txt", text);
+    dir.Write("b.txt", other);
+    ProgramOnVirtualClock program;
+    Form1->Show();
     bool flip = false;
     for (auto _ : state) {
-        memo.Lines().LoadFromFile((flip = !flip) ? "a.txt" : "b.txt");
-        QApplication::processEvents();
+        Form1->Memo1->Lines().LoadFromFile((flip = !flip) ? "a.txt" : "b.txt");
+        Application->ProcessMessages();
     }
-    state.counters["chars"] = static_cast<double>(memo.Text().size());
+    state.counters["chars"] = static_cast<double>(Form1->Memo1->Text().size());
 }
 BENCHMARK(LoadTextOfFullCapacity)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    ToolkitForTests toolkit(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,42 +1,40 @@
-// The pace of the curve lessons in real time: the program's window, timers and clock on
-// Qt's event loop, clicked through lessons 1 to 6; prints how long each lesson takes from
-// its click to the button coming back. Lessons 5 and 6 ideally take 0.1 s + 359 x 10 ms.
+// The pace of the lessons in real time: the program as it starts, on Qt's event loop,
+// clicked through lessons 1 to 6; prints how long each lesson takes from its click to the
+// button coming back. Lessons 5 and 6 ideally take 0.1 s + 359 x 10 ms. The first
+// argument is the lesson texts' folder.
 #include "Application.h"
-#include "ErrorReport.h"
-#include "QtClock.h"
+#include "app/Program.h"
 #include "app/Unit1.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QTimer>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 
 int main(int argc, char* argv[]) {
-    QApplication qtApplication(argc, argv);
     if (argc > 1)
-        QDir::setCurrent(QString::fromLocal8Bit(argv[1])); // the lesson texts' folder
-    TApplication application(std::make_unique<QtClock>(), std::make_unique<MessageBoxReporter>(),
-                             QString::fromLocal8Bit(argv[0]));
-    Application = &application;
-    application.CreateForm(Form1);
-    Form1->Show();
+        std::filesystem::current_path(argv[1]);
+    TApplication application(argc, argv);
+    StartProgram(application);
 
+    using Wall = std::chrono::steady_clock;
     int lesson = 0;
-    QElapsedTimer sinceClick;
-    QTimer poll;
-    poll.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    Wall::time_point clicked;
+    // Polls at the timers' finest interval, 10 ms, for the button to come back.
+    TTimer poll(application.Timers());
+    poll.SetInterval(10);
+    poll.SetOnTimer([&](TObject*) {
         if (!Form1->Button1->Enabled())
             return;
         if (lesson > 0)
             std::printf("lesson %d: %.3f s from click to enabled button\n", lesson,
-                        static_cast<double>(sinceClick.nsecsElapsed()) / 1e9);
-        if (++lesson > 6)
-            return QApplication::quit();
-        sinceClick.start();
+                        std::chrono::duration<double>(Wall::now() - clicked).count());
+        if (++lesson > 6) {
+            poll.SetEnabled(false);
+            Form1->Close();
+            return;
+        }
+        clicked = Wall::now();
         Form1->Button1->Click();
     });
-    poll.start(1);
-    return QApplication::exec();
+    return application.Run();
 }

@@ -1,7 +1,9 @@
 #include "graph/CurveLessons.h"
 
+#include "String.h"
 #include "app/Unit1.h"
 #include "graph/CurvePoint.h"
+#include "lessons/LessonFiles.h"
 #include "lessons/LessonState.h"
 #include "lessons/LessonText.h"
 
@@ -9,7 +11,7 @@ namespace {
 
 constexpr int kFullTurn = 360;
 
-void PlotCurveTick(CurveFunction function, const QString& narrationFile, TColor color) {
+void PlotCurveTick(CurveFunction function, const String& narrationFile, TColor color) {
     SetLessonInterval(5);
     AdvanceLessonStep();
     if (LessonState.LessonStep < 2)
@@ -29,9 +31,9 @@ void PlotCurveTick(CurveFunction function, const QString& narrationFile, TColor 
 } // namespace
 
 void PlotSineTick() {
-    PlotCurveTick(CurveFunction::Sine, QStringLiteral("t1_5.txt"), clRed);
+    PlotCurveTick(CurveFunction::Sine, LessonFile::Sine, clRed);
 }
 
 void PlotCosineTick() {
-    PlotCurveTick(CurveFunction::Cosine, QStringLiteral("t1_6.txt"), clBlue);
+    PlotCurveTick(CurveFunction::Cosine, LessonFile::Cosine, clBlue);
 }

@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 #include "app/Unit1.h"
+#include "lessons/LessonFiles.h"
 #include "lessons/LessonState.h"
 #include "lessons/LessonText.h"
 
@@ -29,7 +30,7 @@ long double YLabelValue(int index) {
 void DrawXScaleTick() {
     AdvanceLessonStep();
     if (LessonState.LessonStep < 2)
-        LoadLessonText(QStringLiteral("t3_4.txt"));
+        LoadLessonText(LessonFile::XMarks);
     const int nx = LessonState.XAxisLength / LessonState.XTickStep;
     const int originY = LessonState.OriginY;
     TCanvas* canvas = Form1->Image1->Canvas();
@@ -43,7 +44,7 @@ void DrawXScaleTick() {
     }
     if (LessonState.LessonStep == 2) {
         for (i = 0; i <= nx; ++i) {
-            LoadLessonText(QStringLiteral("t3_5.txt"));
+            LoadLessonText(LessonFile::XLabels);
             canvas->TextOut(XMarkColumn(i), originY + 5, IntToStr(LessonState.XTickStep * i));
             Form1->Button1->SetEnabled(true);
         }
@@ -54,7 +55,7 @@ void DrawYScaleTick() {
     SetLessonInterval(200);
     AdvanceLessonStep();
     if (LessonState.LessonStep < 2)
-        LoadLessonText(QStringLiteral("t4_4.txt"));
+        LoadLessonText(LessonFile::YMarks);
     const int ny = LessonState.YAxisRange / LessonState.YTickStep;
     const int originX = LessonState.OriginX;
     TCanvas* canvas = Form1->Image1->Canvas();
@@ -68,7 +69,7 @@ void DrawYScaleTick() {
     }
     if (LessonState.LessonStep == 2) {
         for (i = 0; i <= ny; ++i) {
-            LoadLessonText(QStringLiteral("t4_5.txt"));
+            LoadLessonText(LessonFile::YLabels);
             canvas->TextOut(originX - 25, YMarkRow(i) - 8, FloatToStr(YLabelValue(i)));
             Form1->Button1->SetEnabled(true);
         }

@@ -1,6 +1,7 @@
 #include "graph/SurfaceLessons.h"
 
 #include "app/Unit1.h"
+#include "lessons/LessonFiles.h"
 #include "lessons/LessonState.h"
 #include "lessons/LessonText.h"
 #include "lessons/Narration.h"
@@ -22,7 +23,7 @@ void PrepareSurfaceTick() {
     AdvanceLessonStep();
     if (LessonState.LessonStep == 1) {
         FillSurface(kPaleYellow); // the first use of the canvas creates the picture
-        Form1->Image1->Canvas()->TextOut(20, 20, QStringLiteral("Image1"));
+        Form1->Image1->Canvas()->TextOut(20, 20, "Image1");
         SetLessonInterval(5000);
     }
     if (LessonState.LessonStep == 2) {
@@ -33,17 +34,17 @@ void PrepareSurfaceTick() {
 
 void DrawAxesTick() {
     SetLessonInterval(5000);
-    LoadLessonText(QStringLiteral("t1_1.txt"));
+    LoadLessonText(LessonFile::AxesIntro);
     AdvanceLessonStep();
     const int originX = LessonState.OriginX, originY = LessonState.OriginY;
     if (LessonState.LessonStep == 3) {
-        LoadLessonText(QStringLiteral("t1_2.txt"));
+        LoadLessonText(LessonFile::XAxis);
         TCanvas* canvas = Form1->Image1->Canvas();
         canvas->MoveTo(originX - 2, originY);
         canvas->LineTo(originX + LessonState.XAxisLength + 3, originY);
     }
     if (LessonState.LessonStep == 4) {
-        LoadLessonText(QStringLiteral("t1_3.txt"));
+        LoadLessonText(LessonFile::YAxis);
         TCanvas* canvas = Form1->Image1->Canvas();
         canvas->MoveTo(originX, 10);
         canvas->LineTo(originX, Form1->Image1->Height() - 10);

@@ -1,5 +1,6 @@
 #include "lessons/LessonSequencer.h"
 
+#include "String.h"
 #include "app/Unit1.h"
 #include "lessons/LessonState.h"
 
@@ -12,7 +13,7 @@ void AdvanceLesson() {
     Form1->Button1->SetEnabled(false);
     if (LessonState.LessonNumber < kLastLesson)
         ++LessonState.LessonNumber;
-    Form1->Button1->SetCaption(QStringLiteral("Pokračování výuky - kreslení grafů"));
+    Form1->Button1->SetCaption("Pokračování výuky - kreslení grafů");
     const int lesson = LessonState.LessonNumber;
     LessonState.LessonStep = lesson == 1 ? -1 : 0;
     // Enabled first at whatever interval the previous lesson left; the broadcast of

@@ -2,6 +2,6 @@
 
 #include "app/Unit1.h"
 
-void LoadLessonText(const QString& fileName) {
+void LoadLessonText(const String& fileName) {
     Form1->Memo1->Lines().LoadFromFile(fileName);
 }

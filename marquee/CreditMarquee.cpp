@@ -1,11 +1,9 @@
 #include "marquee/CreditMarquee.h"
 
+#include "Random.h"
 #include "app/Unit1.h"
 
-#include <chrono>
-#include <random>
-
-const QString CreditText = QStringLiteral(" © Vendrokalis, 2012");
+const String CreditText = " © Vendrokalis, 2012";
 int CreditPos = 0;
 
 namespace {
@@ -13,20 +11,11 @@ namespace {
 constexpr int kPositions = 20;
 constexpr int kCharacterSpacing = 14;
 
-std::function<int(int)> ClockSeededRandom() {
-    auto engine = std::make_shared<std::mt19937>(static_cast<std::mt19937::result_type>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
-    return
-        [engine](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(*engine); };
-}
-
 } // namespace
-
-std::function<int(int)> Random = ClockSeededRandom();
 
 void DrawCreditStep() {
     TCanvas* canvas = Form1->Canvas();
-    canvas->Font.Name = QStringLiteral("Courier New");
+    canvas->Font.Name = "Courier New";
     ++CreditPos;
     if (CreditPos > kPositions) {
         CreditPos = 1;

@@ -2,20 +2,62 @@
 
 #include "Exceptions.h"
 #include "Form.h"
+#include "NumberFormat.h"
+#include "QtClock.h"
+#include "Random.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <new>
 
 TApplication* Application = nullptr;
+
+namespace {
+
+// Every image of the resource group, each under its own size.
+QIcon MainIcon() {
+    QIcon icon;
+    for (const QFileInfo& image : QDir(QStringLiteral(":/MAINICON")).entryInfoList(QDir::Files))
+        icon.addFile(image.filePath());
+    return icon;
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : TApplication(std::make_unique<QtClock>(), std::make_unique<MessageBoxReporter>(),
+                   QString::fromLocal8Bit(argc > 0 ? argv[0] : "")) {
+    argc_ = &argc;
+    argv_ = argv;
+}
 
 TApplication::TApplication(std::unique_ptr<Clock> clock, std::unique_ptr<ErrorReporter> reporter,
                            const QString& programPath)
     : clock_(std::move(clock)), reporter_(std::move(reporter)),
       title_(ApplicationTitle(programPath)),
-      timers_(*clock_, [this](const std::function<void()>& handler) { Dispatch(handler); }) {}
+      timers_(*clock_, [this](const std::function<void()>& handler) { Dispatch(handler); }) {
+    Application = this;
+}
 
 TApplication::~TApplication() {
     forms_.clear();
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::Initialize() {
+    if (!QCoreApplication::instance()) {
+        // Whole-number scaling on dense screens, so the drawing's pixels stay sharp squares.
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::Round);
+        static int noArguments = 0;
+        toolkit_ = std::make_unique<QApplication>(argc_ ? *argc_ : noArguments, argv_);
+    }
+    if (const QIcon icon = MainIcon(); !icon.isNull())
+        QApplication::setWindowIcon(icon); // the windows' and the taskbar's
+    LoadRegionalFormatSettings();
+    Randomize();
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
@@ -28,6 +70,15 @@ int TApplication::Run() {
     if (TForm* main = MainForm())
         main->Show();
     return QApplication::exec();
+}
+
+void TApplication::ProcessMessages() {
+    QApplication::processEvents();
+}
+
+void TApplication::FormClosed(TForm& form) {
+    if (&form == MainForm())
+        QCoreApplication::quit(); // closing the main form ends the program
 }
 
 void TApplication::Dispatch(const std::function<void()>& handler) {

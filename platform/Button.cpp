@@ -1,10 +1,10 @@
 #include "Button.h"
 
-#include "Application.h"
+#include "Form.h"
 
 #include <QPushButton>
 
-TButton::TButton(QWidget* parent) : TControl(new QPushButton(parent)) {
+TButton::TButton(TForm& owner) : TControl(owner, new QPushButton(ClientAreaOf(owner))) {
     auto* button = static_cast<QPushButton*>(Widget());
     button->setAutoDefault(false);
     clicked_ = QObject::connect(button, &QPushButton::clicked, [this] { Click(); });
@@ -24,5 +24,5 @@ void TButton::SetCaption(const QString& caption) {
 
 void TButton::Click() {
     if (Enabled() && onClick_)
-        Application->Dispatch([this] { onClick_(this); });
+        Owner().Host().Dispatch([this] { onClick_(this); });
 }

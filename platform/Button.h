@@ -2,12 +2,13 @@
 
 #include "Control.h"
 
+#include <QMetaObject>
 #include <QString>
 
-// A push button whose click runs its handler through the application's dispatcher.
+// A push button whose click runs its handler through the form's dispatcher.
 class TButton : public TControl {
   public:
-    explicit TButton(QWidget* parent);
+    explicit TButton(TForm& owner);
     ~TButton() override;
 
     QString Caption() const;

@@ -91,5 +91,6 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
 TColor TCanvas::Pixel(int x, int y) const {
     if (!raster_.rect().contains(x, y))
         return clInvalid;
-    return fromQRgb(raster_.pixel(x, y));
+    const QRgb pixel = raster_.pixel(x, y);
+    return qAlpha(pixel) == 0 ? clNone : fromQRgb(pixel);
 }

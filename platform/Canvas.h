@@ -38,6 +38,7 @@ class TCanvas {
     void TextOut(int x, int y, const QString& text);
     QSize TextExtent(const QString& text) const;
     void SetPixel(int x, int y, TColor color);
+    // The colour at (x, y); clNone where nothing is drawn, clInvalid outside the raster.
     TColor Pixel(int x, int y) const;
     QPoint PenPos() const { return penPos_; }
     // The raster the canvas draws into.

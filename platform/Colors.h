@@ -12,6 +12,8 @@ inline constexpr TColor clRed = 0x000000FF;
 inline constexpr TColor clBlue = 0x00FF0000;
 // What reading a pixel outside a raster gives.
 inline constexpr TColor clInvalid = 0xFFFFFFFF;
+// What a pixel that holds nothing reads: the part of a window's canvas not drawn on.
+inline constexpr TColor clNone = 0x1FFFFFFF;
 
 inline constexpr TColor RGB(int r, int g, int b) {
     return static_cast<TColor>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));

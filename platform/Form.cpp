@@ -1,13 +1,13 @@
 #include "Form.h"
 
-#include "Application.h"
+#include "NativeWidget.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 // The window. It keeps an overlay of what the form's canvas drew and shows it until
 // a repaint that the form did not ask for itself clears that part. Qt answers the window
@@ -77,9 +77,8 @@ class TForm::View : public QWidget {
     }
 
     void closeEvent(QCloseEvent* event) override {
-        event->accept();
-        if (Application && Application->MainForm() == &form_)
-            QCoreApplication::quit(); // closing is never refused, even with a report open
+        event->accept(); // closing is never refused
+        form_.Host().FormClosed(form_);
     }
 
   private:
@@ -94,7 +93,7 @@ class TForm::View : public QWidget {
     QSize lastFrame_{0, 0};
 };
 
-TForm::TForm() : view_(std::make_unique<View>(*this)) {
+TForm::TForm(FormHost& host) : host_(host), view_(std::make_unique<View>(*this)) {
     font_.Name = QStringLiteral("Tahoma");
     font_.SetSize(8);
     font_.Color = clWindowText();
@@ -107,15 +106,12 @@ TForm::~TForm() {
     components_.clear();
 }
 
-QWidget* TForm::Window() const {
-    return view_.get();
-}
-QWidget* TForm::ClientArea() const {
-    return view_.get();
+QWidget* NativeWidget(const TForm& form) {
+    return form.view_.get();
 }
 
 TTimer* TForm::NewTimer() {
-    return Own<TTimer>(Application->Timers());
+    return Own<TTimer>(host_.Timers());
 }
 
 QString TForm::Caption() const {
@@ -171,7 +167,30 @@ void TForm::DoCreate() {
         onCreate_(this);
 }
 
+void TForm::Close() {
+    view_->close();
+}
+
+void TForm::Repaint() {
+    view_->repaint();
+}
+
 void TForm::Show() {
     view_->show();
     view_->WatchExposures();
+}
+
+int TForm::TabOrderOf(const TControl& control) const {
+    const auto found = std::ranges::find(tabOrder_, &control);
+    return found == tabOrder_.end() ? -1 : static_cast<int>(found - tabOrder_.begin());
+}
+
+// Qt's focus chain follows the list: each control's successor is the next in tab order.
+void TForm::PlaceInTabOrder(TControl& control, int order) {
+    std::erase(tabOrder_, &control);
+    const auto at =
+        static_cast<std::size_t>(std::clamp<int>(order, 0, static_cast<int>(tabOrder_.size())));
+    tabOrder_.insert(tabOrder_.begin() + static_cast<std::ptrdiff_t>(at), &control);
+    for (std::size_t i = 0; i + 1 < tabOrder_.size(); ++i)
+        QWidget::setTabOrder(NativeWidget(*tabOrder_[i]), NativeWidget(*tabOrder_[i + 1]));
 }

@@ -2,22 +2,23 @@
 
 #include "Canvas.h"
 #include "Font.h"
+#include "FormHost.h"
 #include "Object.h"
 #include "Timer.h"
 
-#include <QImage>
 #include <QString>
 #include <memory>
 #include <vector>
 
 class QWidget;
+class TControl;
 
 // A top-level window. Its Width and Height are the outer size, frame and title bar
 // included. Its own Canvas draws straight onto the client area and keeps nothing: what
 // it drew stays only until the window system next repaints that part of the window.
 class TForm : public TObject {
   public:
-    TForm();
+    explicit TForm(FormHost& host);
     ~TForm() override;
 
     QString Caption() const;
@@ -29,15 +30,19 @@ class TForm : public TObject {
     void SetClientSize(int width, int height);
     const TFont& Font() const { return font_; }
     TCanvas* Canvas();
+    FormHost& Host() const { return host_; }
 
     void SetOnCreate(TNotifyEvent handler) { onCreate_ = std::move(handler); }
     void DoCreate();
     void Show();
-    QWidget* Window() const;
+    // Closes the window as its close box does.
+    void Close();
+    // Repaints the whole window at once, as the window system asks when it is uncovered:
+    // what the form's own canvas drew is gone afterwards.
+    void Repaint();
 
   protected:
-    // The parent of the form's controls.
-    QWidget* ClientArea() const;
+    // Creates a component that lives as long as the form: Own<TButton>(*this).
     template <class Component, class... Args> Component* Own(Args&&... args) {
         auto component = std::make_unique<Component>(std::forward<Args>(args)...);
         Component* raw = component.get();
@@ -48,12 +53,19 @@ class TForm : public TObject {
 
   private:
     class View;
-    void ApplyOuterSize();
+    friend class TControl;
+    friend QWidget* NativeWidget(const TForm& form);
 
+    void ApplyOuterSize();
+    int TabOrderOf(const TControl& control) const;
+    void PlaceInTabOrder(TControl& control, int order);
+
+    FormHost& host_;
     std::vector<std::unique_ptr<TObject>> components_;
     std::unique_ptr<View> view_;
     TFont font_;
     std::unique_ptr<TCanvas> canvas_;
     TNotifyEvent onCreate_;
     QSize outerSize_;
+    std::vector<TControl*> tabOrder_;
 };

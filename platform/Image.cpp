@@ -2,8 +2,13 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWidget>
 
-TBitmap::TBitmap(int width, int height) : raster_(width, height, QImage::Format_RGB32) {
+TBitmap::TBitmap(int width, int height)
+    : raster_(width, height, QImage::Format_RGB32), canvas_(raster_, [this](const QRect& area) {
+          if (onChange_)
+              onChange_(area);
+      }) {
     raster_.fill(Qt::white);
 }
 
@@ -20,24 +25,24 @@ class TImage::View : public QWidget {
             return; // no picture yet: the window's background shows through
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        const QRect area = event->rect().intersected(picture->Raster().rect());
-        painter.drawImage(area, picture->Raster(), area);
+        const QImage& raster = picture->Canvas()->Raster();
+        const QRect area = event->rect().intersected(raster.rect());
+        painter.drawImage(area, raster, area);
     }
 };
 
-TImage::TImage(QWidget* parent) : TControl(new View(parent)) {
+TImage::TImage(TForm& owner) : TControl(owner, new View(ClientAreaOf(owner))) {
     view_ = static_cast<View*>(Widget());
     view_->setFocusPolicy(Qt::NoFocus);
 }
 
 TCanvas* TImage::Canvas() {
-    if (!canvas_) {
+    if (!picture_) {
         picture_ = std::make_unique<TBitmap>(Width(), Height());
+        picture_->Canvas()->Font = DefaultCanvasFont();
+        picture_->SetOnChange([this](const QRect& area) { view_->update(area); });
         view_->picture = picture_.get();
-        canvas_ = std::make_unique<TCanvas>(picture_->Raster(),
-                                            [this](const QRect& area) { view_->update(area); });
-        canvas_->Font = DefaultCanvasFont();
         view_->update();
     }
-    return canvas_.get();
+    return picture_->Canvas();
 }

@@ -5,6 +5,7 @@
 #include "TextFile.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 class TMemo::View : public QPlainTextEdit {
   public:
@@ -19,7 +20,7 @@ class TMemo::View : public QPlainTextEdit {
     bool settingText = false;
 };
 
-TMemo::TMemo(QWidget* parent) : TControl(new View(parent)) {
+TMemo::TMemo(TForm& owner) : TControl(owner, new View(ClientAreaOf(owner))) {
     view_ = static_cast<View*>(Widget());
     font_.Name = view_->font().family();
     font_.Height = -view_->fontInfo().pixelSize();
@@ -48,6 +49,10 @@ void TMemo::SetText(const QString& text) {
 void TMemo::SetFontSize(int points) {
     font_.SetSize(points);
     ApplyFont();
+}
+
+bool TMemo::ShowsWholeText() const {
+    return view_->verticalScrollBar()->maximum() == 0;
 }
 
 void TMemo::SetFont(const TFont& font) {

@@ -3,6 +3,7 @@
 #include "Control.h"
 #include "Font.h"
 
+#include <QMetaObject>
 #include <QString>
 
 class TMemo;
@@ -26,9 +27,9 @@ class TMemoStrings {
 class TMemo : public TControl {
   public:
     // The most characters the box takes; loading a longer text fails.
-    static constexpr qsizetype kCapacity = 256 * 1024;
+    static constexpr qsizetype kCapacity = qsizetype{256} * 1024;
 
-    explicit TMemo(QWidget* parent);
+    explicit TMemo(TForm& owner);
     ~TMemo() override;
 
     QString Text() const { return text_; }
@@ -39,6 +40,8 @@ class TMemo : public TControl {
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font);
     void SetFontSize(int points);
+    // Whether the box shows its whole text, with nothing to scroll to, once laid out.
+    bool ShowsWholeText() const;
 
   private:
     class View;

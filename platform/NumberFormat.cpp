@@ -11,7 +11,7 @@ void LoadRegionalFormatSettings() {
         FormatSettings.DecimalSeparator = point.front();
 }
 
-QString IntToStr(long long value) {
+QString IntToStr(int value) {
     return QString::number(value);
 }
 

@@ -14,7 +14,7 @@ extern TFormatSettings FormatSettings;
 void LoadRegionalFormatSettings();
 
 // Plain decimal: digits, a leading "-" for negatives, no grouping.
-QString IntToStr(long long value);
+QString IntToStr(int value);
 
 // The general format: 15 significant digits, trailing zeros dropped, the decimal
 // separator of FormatSettings; scientific notation ("1E-5", "1,5E15") below 0.0001 in

@@ -52,7 +52,6 @@ class TimerScheduler {
 
     // How many timers the system can hold armed at once; arming one more fails.
     void SetCapacity(std::size_t armedTimers) { capacity_ = armedTimers; }
-    Clock& GetClock() { return clock_; }
 
   private:
     friend class TTimer;

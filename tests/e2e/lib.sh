@@ -51,3 +51,10 @@ wait_button_enabled() {
     sleep 0.2
   done
 }
+
+# The sizes of the icons that window $1 shows, as "WxH" lines: _NET_WM_ICON holds each
+# icon as its width, its height and then width x height pixels.
+icon_sizes() {
+  xprop -id "$1" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= //' | tr -d ' ' | tr ',' '\n' |
+    awk '{ v[NR] = $1 } END { for (i = 1; i + 1 <= NR; i += 2 + v[i] * v[i + 1]) print v[i] "x" v[i + 1] }'
+}

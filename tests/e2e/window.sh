@@ -7,7 +7,7 @@ sleep 1
 shot
 expect_pixel 10 10 "$(pixel 10 500)" "the empty drawing surface shows the window background"
 button_enabled || fail "the button is not enabled at start"
-xprop -id "$WIN" -notype 32c _NET_WM_ICON | grep -q '= 256, 256,' ||
+icon_sizes "$WIN" | grep -qx 256x256 ||
   fail "the window shows no 256-pixel application icon"
 kill -0 "$APP_PID" || fail "the program has ended"
 echo "window: caption and 800 x 600 outer size as expected"

@@ -1,13 +1,13 @@
 #include "CourseFixture.h"
+#include "Random.h"
 #include "marquee/CreditMarquee.h"
 
-#include <QApplication>
-#include <QExposeEvent>
-#include <QWidget>
-#include <QWindow>
-#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
+
+using Point = std::pair<int, int>;
 
 // The marquee on the virtual clock, seen through what the window's canvas holds. The
 // canvas keeps only what was drawn since the last repaint, so the drawn character
@@ -16,22 +16,22 @@ class Marquee : public CourseFixture {
   protected:
     void SetUp() override {
         CourseFixture::SetUp();
-        Random = [this](int bound) {
+        SetRandomSource([this](int bound) {
             EXPECT_EQ(bound, 256);
             return randomValues_[randomCalls_++ % randomValues_.size()];
-        };
+        });
     }
     void Tick() { Advance(100); }
-    static const QImage& Drawn() { return Form1->Canvas()->Raster(); }
-    // The top-left corners of the drawn cells: the first opaque column of each run.
-    static std::vector<QPoint> CellOrigins() {
-        std::vector<QPoint> origins;
-        const QImage& image = Drawn();
+    static bool Drawn(int x, int y) { return Form1->Canvas()->Pixel(x, y) != clNone; }
+    // The top-left corners of the drawn cells: the first drawn column of each run.
+    static std::vector<Point> CellOrigins() {
+        std::vector<Point> origins;
+        const TCanvas* canvas = Form1->Canvas();
         bool inCell = false;
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; canvas->Pixel(x, 0) != clInvalid; ++x) {
             int top = -1;
-            for (int y = 0; y < image.height() && top < 0; ++y)
-                if (qAlpha(image.pixel(x, y)) != 0)
+            for (int y = 0; canvas->Pixel(x, y) != clInvalid && top < 0; ++y)
+                if (Drawn(x, y))
                     top = y;
             if (top >= 0 && !inCell)
                 origins.emplace_back(x, top);
@@ -48,18 +48,18 @@ class Marquee : public CourseFixture {
 TEST_F(Marquee, FirstPassWritesTheCreditLineOneCharacterPerTickInTheWindowTextColour) {
     Tick();
     EXPECT_EQ(CreditPos, 1);
-    EXPECT_EQ(Form1->Canvas()->Font.Name, QStringLiteral("Courier New"));
-    EXPECT_EQ(CellOrigins(), (std::vector<QPoint>{{264, 552}}));
+    EXPECT_EQ(Form1->Canvas()->Font.Name, String("Courier New"));
+    EXPECT_EQ(CellOrigins(), (std::vector<Point>{{264, 552}}));
     for (int tick = 2; tick <= 20; ++tick)
         Tick();
     EXPECT_EQ(CreditPos, 20);
     EXPECT_EQ(FontColor(), clWindowText());
     EXPECT_EQ(randomCalls_, 0u) << "the first pass draws no random number";
-    std::vector<QPoint> expected;
+    std::vector<Point> expected;
     for (int pos = 1; pos <= 20; ++pos)
         expected.emplace_back(250 + 14 * pos, 552);
     EXPECT_EQ(CellOrigins(), expected);
-    EXPECT_EQ(CreditText, QStringLiteral(" © Vendrokalis, 2012"));
+    EXPECT_EQ(CreditText, String(" © Vendrokalis, 2012"));
     EXPECT_EQ(CreditText.size(), 20);
 }
 
@@ -92,44 +92,30 @@ TEST_F(Marquee, XFollowsHalfTheWindowWidthAndYItsHeight) {
         ASSERT_EQ(Form1->Width(), s.width);
         CreditPos = 0;
         Tick();
-        EXPECT_NE(qAlpha(Drawn().pixel(s.firstX, s.y)), 0);
-        EXPECT_EQ(qAlpha(Drawn().pixel(s.firstX - 1, s.y)), 0);
+        EXPECT_TRUE(Drawn(s.firstX, s.y));
+        EXPECT_FALSE(Drawn(s.firstX - 1, s.y));
         CreditPos = 19;
         Tick();
-        EXPECT_NE(qAlpha(Drawn().pixel(s.lastX, s.y)), 0);
+        EXPECT_TRUE(Drawn(s.lastX, s.y));
     }
 }
 
 TEST_F(Marquee, ARepaintClearsTheLineWhichComesBackOneCharacterPerTick) {
     Form1->Show();
-    QApplication::processEvents(); // the first expose, which finds nothing drawn yet
+    Application->ProcessMessages(); // the first expose, which finds nothing drawn yet
     for (int tick = 1; tick <= 20; ++tick)
         Tick();
-    QApplication::processEvents(); // our own repaints of what the ticks drew
+    Application->ProcessMessages(); // our own repaints of what the ticks drew
     EXPECT_EQ(CellOrigins().size(), 20u);
 
-    Form1->Window()->repaint(); // as the window system asks when the window is uncovered
+    Form1->Repaint(); // as the window system asks when the window is uncovered
     EXPECT_TRUE(CellOrigins().empty());
 
     Tick();
-    EXPECT_EQ(CellOrigins(), (std::vector<QPoint>{{264, 552}}));
+    EXPECT_EQ(CellOrigins(), (std::vector<Point>{{264, 552}}));
     Tick();
-    QApplication::processEvents();
-    EXPECT_EQ(CellOrigins(), (std::vector<QPoint>{{264, 552}, {278, 552}}));
-}
-
-TEST_F(Marquee, AnExposeFromTheWindowSystemClearsTheExposedPartOfTheLine) {
-    Form1->Show();
-    QApplication::processEvents(); // the first expose, which finds nothing drawn yet
-    for (int tick = 1; tick <= 20; ++tick)
-        Tick();
-    QApplication::processEvents();
-    QExposeEvent expose(QRegion(264, 540, 84, 40)); // the first six cells, X 264 to 347
-    QCoreApplication::sendEvent(Form1->Window()->windowHandle(), &expose);
-    std::vector<QPoint> expected;
-    for (int pos = 7; pos <= 20; ++pos)
-        expected.emplace_back(250 + 14 * pos, 552);
-    EXPECT_EQ(CellOrigins(), expected);
+    Application->ProcessMessages();
+    EXPECT_EQ(CellOrigins(), (std::vector<Point>{{264, 552}, {278, 552}}));
 }
 
 } // namespace

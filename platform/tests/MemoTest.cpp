@@ -1,8 +1,12 @@
 #include "Memo.h"
 
+#include "ApplicationOnVirtualClock.h"
 #include "Exceptions.h"
+#include "Form.h"
 #include "MemoText.h"
+#include "NativeWidget.h"
 #include "Printers.h"
+#include "RowNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,11 +18,12 @@
 
 namespace {
 
-// A text box on its own, and a working directory for the files it loads.
-class MemoTest : public testing::Test {
+// A text box on a form of its own, and a working directory for the files it loads.
+class TextBox : public testing::Test {
   protected:
-    QWidget window;
-    TMemo memo{&window};
+    ApplicationOnVirtualClock host;
+    TForm form{host.Application()};
+    TMemo memo{form};
     QTemporaryDir dir;
     QString previousDir = QDir::currentPath();
 
@@ -34,7 +39,7 @@ class MemoTest : public testing::Test {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
-    QPlainTextEdit* Edit() const { return static_cast<QPlainTextEdit*>(memo.Widget()); }
+    QPlainTextEdit* Edit() const { return static_cast<QPlainTextEdit*>(NativeWidget(memo)); }
 };
 
 struct DecodeCase {
@@ -85,7 +90,7 @@ const DecodeCase kDecodeCases[] = {
     {"utf16_mark_only", "\xFF\xFE", u""},
 };
 
-class Decoding : public MemoTest, public testing::WithParamInterface<DecodeCase> {};
+class Decoding : public TextBox, public testing::WithParamInterface<DecodeCase> {};
 
 TEST_P(Decoding, LoadedFileShowsItsDecodedTextWithCrLfLineBreaks) {
     Write(QStringLiteral("t.txt"), GetParam().bytes);
@@ -93,16 +98,16 @@ TEST_P(Decoding, LoadedFileShowsItsDecodedTextWithCrLfLineBreaks) {
     EXPECT_EQ(memo.Text(), QStringView(GetParam().text).toString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Decoding, testing::ValuesIn(kDecodeCases),
-                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, Decoding, testing::ValuesIn(kDecodeCases), NameOfRow());
 
-TEST_F(MemoTest, ALoneCrLineShowsAsOneBlankLine) {
+TEST_F(TextBox, ALoneCrLineShowsAsOneBlankLine) {
     memo.SetText(QStringLiteral("heading\r\n\r\r\nparagraph\r\n"));
     EXPECT_EQ(Edit()->toPlainText(), QStringLiteral("heading\n\nparagraph\n"));
     EXPECT_EQ(Edit()->document()->blockCount(), 4);
 }
 
 struct AddCase {
+    const char* name;
     const char* text;
     const char* line;
     const char* result;
@@ -116,11 +121,16 @@ TEST_P(AddingRule, AppendsAfterALineBreakOrStartsANewLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, AddingRule,
-    testing::Values(AddCase{"", "x", "x\r\n"}, AddCase{"", "", "\r\n"}, AddCase{"a", "x", "a\r\nx"},
-                    AddCase{"a\r\n", "x", "a\r\nx\r\n"}, AddCase{"a", "\r", "a\r\n\r"},
-                    AddCase{"a\r\n\r", "", "a\r\n\r\r\n"}, AddCase{"a\n", "x", "a\n\r\nx"}));
+    testing::Values(AddCase{"to_an_empty_text", "", "x", "x\r\n"},
+                    AddCase{"an_empty_line_to_an_empty_text", "", "", "\r\n"},
+                    AddCase{"after_an_unended_line", "a", "x", "a\r\nx"},
+                    AddCase{"after_a_line_break", "a\r\n", "x", "a\r\nx\r\n"},
+                    AddCase{"a_lone_cr", "a", "\r", "a\r\n\r"},
+                    AddCase{"an_empty_line_ends_a_lone_cr", "a\r\n\r", "", "a\r\n\r\r\n"},
+                    AddCase{"a_bare_lf_is_no_line_break", "a\n", "x", "a\n\r\nx"}),
+    NameOfRow());
 
-TEST_F(MemoTest, LoadingTheTextAlreadyShownLeavesCaretScrollAndDocumentUntouched) {
+TEST_F(TextBox, LoadingTheTextAlreadyShownLeavesCaretScrollAndDocumentUntouched) {
     QByteArray lines;
     for (int i = 0; i < 60; ++i)
         lines += "line " + QByteArray::number(i) + "\n";
@@ -140,7 +150,7 @@ TEST_F(MemoTest, LoadingTheTextAlreadyShownLeavesCaretScrollAndDocumentUntouched
     EXPECT_EQ(Edit()->document()->revision(), revision);
 }
 
-TEST_F(MemoTest, TypedTextIsPartOfTheTextAndTheNextLoadPutsTheFileBack) {
+TEST_F(TextBox, TypedTextIsPartOfTheTextAndTheNextLoadPutsTheFileBack) {
     Write(QStringLiteral("t.txt"), "first\r\nsecond");
     memo.Lines().LoadFromFile(QStringLiteral("t.txt"));
     QTextCursor cursor = Edit()->textCursor();
@@ -154,7 +164,7 @@ TEST_F(MemoTest, TypedTextIsPartOfTheTextAndTheNextLoadPutsTheFileBack) {
     EXPECT_EQ(Edit()->toPlainText(), QStringLiteral("first\nsecond"));
 }
 
-TEST_F(MemoTest, ANewTextIsShownFromItsBeginning) {
+TEST_F(TextBox, ANewTextIsShownFromItsBeginning) {
     QByteArray lines;
     for (int i = 0; i < 60; ++i)
         lines += "line\n";
@@ -167,7 +177,7 @@ TEST_F(MemoTest, ANewTextIsShownFromItsBeginning) {
     EXPECT_EQ(Edit()->textCursor().position(), 0);
 }
 
-TEST_F(MemoTest, TextBeyondTheCapacityFailsAndKeepsTheBoxAsItWas) {
+TEST_F(TextBox, TextBeyondTheCapacityFailsAndKeepsTheBoxAsItWas) {
     const QString tooLong(TMemo::kCapacity + 1, u'x');
     try {
         memo.SetText(tooLong);
@@ -179,13 +189,13 @@ TEST_F(MemoTest, TextBeyondTheCapacityFailsAndKeepsTheBoxAsItWas) {
     EXPECT_NO_THROW(memo.SetText(QString(TMemo::kCapacity, u'x')));
 }
 
-TEST_F(MemoTest, LineBreaksThatGrowTheTextBeyondTheCapacityFail) {
+TEST_F(TextBox, LineBreaksThatGrowTheTextBeyondTheCapacityFail) {
     Write(QStringLiteral("t.txt"), QByteArray(TMemo::kCapacity / 2 + 1, '\n'));
     EXPECT_THROW(memo.Lines().LoadFromFile(QStringLiteral("t.txt")), EOutOfResources);
     EXPECT_EQ(memo.Text(), QStringLiteral("before"));
 }
 
-TEST_F(MemoTest, TenPointFontIsThirteenPixelsHigh) {
+TEST_F(TextBox, TenPointFontIsThirteenPixelsHigh) {
     memo.SetFontSize(10);
     EXPECT_EQ(memo.Font().Height, -13);
     EXPECT_EQ(Edit()->font().pixelSize(), 13);

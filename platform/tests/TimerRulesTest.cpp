@@ -1,4 +1,5 @@
 #include "Exceptions.h"
+#include "RowNames.h"
 #include "Timer.h"
 #include "VirtualClock.h"
 
@@ -27,7 +28,7 @@ struct TimerRig {
     TTimer b{scheduler};
 
     int Now() const { return static_cast<int>(clock.Now().count() / 1000); }
-    TNotifyEvent Recorder(const std::string& name, std::function<void()> extra = {}) {
+    TNotifyEvent Recorder(const std::string& name, const std::function<void()>& extra = {}) {
         return [this, name, extra](TObject*) {
             events.push_back(name + "@" + std::to_string(Now()));
             if (extra)
@@ -161,13 +162,7 @@ TEST_P(TimerRules, TicksComeExactlyAsTheRulesSay) {
     EXPECT_EQ(rig.events, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, TimerRules, testing::ValuesIn(kScenarios),
-                         [](const testing::TestParamInfo<Scenario>& paramInfo) {
-                             std::string name;
-                             for (const char c : std::string(paramInfo.param.name))
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Scenarios, TimerRules, testing::ValuesIn(kScenarios), NameOfRow());
 
 TEST(TimerRulesErrors, FailingHandlerIsReportedOncePerTick) {
     TimerRig rig;

@@ -1,7 +1,7 @@
 #include "CourseFixture.h"
+#include "RowNames.h"
 #include "lessons/LessonState.h"
 
-#include <QDir>
 #include <cerrno>
 #include <cstring>
 
@@ -55,29 +55,29 @@ class MissingLessonFile : public CourseFixture,
 };
 
 TEST_P(MissingLessonFile, SkipsTheStepsAfterTheFailedLoadAndReportsEachFailure) {
-    const QString name = QString::fromLatin1(GetParam().file);
-    RemoveLessonFile(name);
+    const String name = GetParam().file;
+    RemoveLessonFile(GetParam().file);
     EXPECT_EQ(RunCourse(), GetParam().stuckInLesson);
     ASSERT_EQ(reports_.size(), GetParam().reports);
-    const QString expectedText =
-        QStringLiteral("Cannot open file \"%1\". %2.")
-            .arg(QDir(WorkDir()).filePath(name), QString::fromLocal8Bit(std::strerror(ENOENT)));
+    const String expectedText =
+        String("Cannot open file \"%1\". %2.")
+            .arg(WorkDir() + "/" + name, String::fromLocal8Bit(std::strerror(ENOENT)));
     for (const auto& report : reports_) {
         EXPECT_EQ(report.text, expectedText);
-        EXPECT_EQ(report.title, QStringLiteral("kresleni-grafu"));
+        EXPECT_EQ(report.title, String("kresleni-grafu"));
     }
     const TCanvas* canvas = Form1->Image1->Canvas();
     for (const Pixel& p : GetParam().pixels)
         EXPECT_EQ(canvas->Pixel(p.x, p.y), p.color) << "at " << p.x << "," << p.y;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, MissingLessonFile, testing::ValuesIn(kCases), [](const auto& paramInfo) {
-        return QString::fromLatin1(paramInfo.param.file).replace('.', '_').toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Files, MissingLessonFile, testing::ValuesIn(kCases),
+                         [](const auto& row) { return RowName(row.param.file); });
 
-TEST_F(CourseFixture, LessonTwoGoesOnFromWhereItStoodOnceItsFileComesBack) {
-    const QByteArray t11 = "\xEF\xBB\xBF" + ShownTextOf("t1_1.txt").toUtf8();
+class LessonTwoWaitingForItsFile : public CourseFixture {};
+
+TEST_F(LessonTwoWaitingForItsFile, GoesOnFromWhereItStoodOnceTheFileComesBack) {
+    const std::string t11 = Utf8FileOf(ShownTextOf("t1_1.txt"));
     ASSERT_GE(ClickAndFinish(), 0);
     RemoveLessonFile("t1_1.txt");
     Click();
@@ -91,9 +91,9 @@ TEST_F(CourseFixture, LessonTwoGoesOnFromWhereItStoodOnceItsFileComesBack) {
     EXPECT_EQ(reports_.size(), 3u);
 }
 
-TEST_F(CourseFixture, MissingFileWhileTheBoxShowsTheLessonOneTextLeavesItShowing) {
+TEST_F(LessonTwoWaitingForItsFile, LeavesTheLessonOneTextShowing) {
     ASSERT_GE(ClickAndFinish(), 0);
-    const QString lesson1 = MemoText();
+    const String lesson1 = MemoText();
     RemoveLessonFile("t1_1.txt");
     Click();
     Advance(100);

@@ -3,7 +3,7 @@
 
 namespace {
 
-const QString kContinue = QStringLiteral("Pokračování výuky - kreslení grafů");
+const String kContinue = "Pokračování výuky - kreslení grafů";
 
 class Sequencer : public CourseFixture {
   protected:
@@ -63,7 +63,7 @@ TEST_F(Sequencer, AClickSilencesTheLessonStillTicking) {
     Advance(4000);
     Click();
     EXPECT_FALSE(Form1->Timer1->Enabled());
-    const QString lesson2 = ShownTextOf("t1_1.txt");
+    const String lesson2 = ShownTextOf("t1_1.txt");
     Advance(100);
     EXPECT_EQ(MemoText(), lesson2);
     Advance(20000); // a lesson 1 tick would put its built-in text back
@@ -91,7 +91,7 @@ TEST_F(Sequencer, ARefusedTimerIsReportedAndLeavesTheLessonUnstarted) {
     Application->Timers().SetCapacity(1); // the marquee's timer holds the only one
     Click();
     ASSERT_EQ(reports_.size(), 1u);
-    EXPECT_EQ(reports_[0].text, QStringLiteral("Not enough timers available."));
+    EXPECT_EQ(reports_[0].text, String("Not enough timers available."));
     EXPECT_EQ(LessonState.LessonNumber, 1);
     EXPECT_EQ(Form1->Button1->Caption(), kContinue);
     EXPECT_FALSE(Form1->Button1->Enabled());

@@ -3,6 +3,8 @@
 #include "NumberFormat.h"
 #include "lessons/LessonState.h"
 
+#include <vector>
+
 namespace {
 
 // The whole course on the virtual clock, lesson by lesson, each checked against the
@@ -26,7 +28,7 @@ class Course : public CourseFixture {
     }
     std::string Differences() const {
         const TBitmap* picture = Form1->Image1->Picture();
-        return picture ? PictureDifferences(picture->Raster(), expected.Image()) : "no picture";
+        return picture ? PictureDifferences(*picture, expected.Bitmap()) : "no picture";
     }
 
     void DrawAxes() {
@@ -39,13 +41,13 @@ class Course : public CourseFixture {
     }
     void DrawXLabels() {
         for (int i = 0; i <= 12; ++i)
-            expected.Text(40 + 30 * i, 233, QString::number(30 * i), clWhite);
+            expected.Text(40 + 30 * i, 233, String::number(30 * i), clWhite);
     }
     void DrawYMarks() {
         for (int y = 28; y <= 428; y += 20)
             expected.Fill(38, y, 41, y, clBlack);
     }
-    void DrawYLabels(const QStringList& texts) {
+    void DrawYLabels(const std::vector<String>& texts) {
         for (int i = 0; i <= 20; ++i)
             expected.Text(15, 228 - (i - 10) * 20 - 8, texts[i], clWhite);
     }
@@ -58,9 +60,9 @@ class Course : public CourseFixture {
     int clickedAt_ = 0;
 };
 
-const QStringList kCzechYLabels = {"-1",   "-0,9", "-0,8", "-0,7", "-0,6", "-0,5", "-0,4",
-                                   "-0,3", "-0,2", "-0,1", "0",    "0,1",  "0,2",  "0,3",
-                                   "0,4",  "0,5",  "0,6",  "0,7",  "0,8",  "0,9",  "1"};
+const std::vector<String> kCzechYLabels = {"-1",   "-0,9", "-0,8", "-0,7", "-0,6", "-0,5", "-0,4",
+                                           "-0,3", "-0,2", "-0,1", "0",    "0,1",  "0,2",  "0,3",
+                                           "0,4",  "0,5",  "0,6",  "0,7",  "0,8",  "0,9",  "1"};
 
 TEST_F(Course, FromTheFirstClickToTheSeventhEveryLessonLeavesItsPicture) {
     // Lesson 1: the surface appears at the second tick, pale yellow with its name.
@@ -69,7 +71,7 @@ TEST_F(Course, FromTheFirstClickToTheSeventhEveryLessonLeavesItsPicture) {
     EXPECT_EQ(Form1->Image1->Picture(), nullptr);
     RunTo(200);
     expected.Frame(kPaleYellow);
-    expected.Text(20, 20, QStringLiteral("Image1"), kPaleYellow);
+    expected.Text(20, 20, String("Image1"), kPaleYellow);
     EXPECT_EQ(Differences(), "");
     RunTo(5199);
     EXPECT_FALSE(Form1->Button1->Enabled());
@@ -201,8 +203,9 @@ TEST_F(Course, YLabelsFollowTheRegionalDecimalSeparator) {
     FormatSettings.DecimalSeparator = u'.';
     for (int lesson = 1; lesson <= 4; ++lesson)
         ASSERT_GE(ClickAndFinish(), 0);
-    QStringList englishLabels = kCzechYLabels;
-    englishLabels.replaceInStrings(",", ".");
+    std::vector<String> englishLabels = kCzechYLabels;
+    for (String& label : englishLabels)
+        label.replace(',', '.');
     expected.Frame(clWhite);
     DrawAxes();
     DrawXMarks();

@@ -1,0 +1,97 @@
+#include "app/Unit1.h"
+#include "graph/CurveLessons.h"
+#include "graph/ScaleLessons.h"
+#include "graph/SurfaceLessons.h"
+#include "lessons/LessonSequencer.h"
+#include "lessons/LessonState.h"
+#include "lessons/Narration.h"
+#include "marquee/CreditMarquee.h"
+
+namespace {
+
+TNotifyEvent Bind(TForm1* form, void (TForm1::*handler)(TObject*)) {
+    return [form, handler](TObject* sender) { (form->*handler)(sender); };
+}
+
+} // namespace
+
+// The window as designed: widgets in their creation order, timers created enabled at
+// 1000 ms and then given their designed interval and handler.
+TForm1::TForm1(FormHost& host) : TForm(host) {
+    SetCaption("Form1");
+    SetClientSize(792, 566);
+
+    Image1 = Own<TImage>(*this);
+    Image1->SetBounds(0, 0, 425, 457);
+    Memo1 = Own<TMemo>(*this);
+    Memo1->SetBounds(424, 31, 360, 426);
+    Memo1->SetFont(Font());
+    Memo1->SetText("Memo1");
+    Memo1->SetTabOrder(0);
+    Button1 = Own<TButton>(*this);
+    Button1->SetBounds(424, 0, 360, 33);
+    Button1->SetCaption("Button1");
+    Button1->SetTabOrder(1);
+    Button1->SetOnClick(Bind(this, &TForm1::Button1Click));
+
+    const std::array<TTimer**, 10> lessonTimers{&Timer1, &Timer2, &Timer3, &Timer4, &Timer5,
+                                                &Timer6, &Timer7, &Timer8, &Timer9, &Timer10};
+    for (TTimer** timer : lessonTimers)
+        *timer = NewTimer();
+    Timer1->SetOnTimer(Bind(this, &TForm1::Timer1Timer));
+    Timer2->SetOnTimer(Bind(this, &TForm1::Timer2Timer));
+    Timer3->SetOnTimer(Bind(this, &TForm1::Timer3Timer));
+    Timer4->SetOnTimer(Bind(this, &TForm1::Timer4Timer));
+    Timer5->SetOnTimer(Bind(this, &TForm1::Timer5Timer));
+    Timer6->SetOnTimer(Bind(this, &TForm1::Timer6Timer));
+
+    Timer11 = NewTimer();
+    Timer11->SetInterval(100);
+    Timer11->SetOnTimer(Bind(this, &TForm1::Timer11Timer));
+
+    SetOnCreate(Bind(this, &TForm1::FormCreate));
+}
+
+void TForm1::FormCreate(TObject*) {
+    Form1->SetWidth(800);
+    Form1->SetHeight(600);
+    Form1->Memo1->SetFontSize(10);
+    StopLessonTimers();
+    LessonState.LessonNumber = 0;
+    LessonState.OriginX = 40;
+    LessonState.OriginY = Form1->Image1->Height() / 2;
+    LessonState.TimerInterval = 100;
+    ApplyTimerInterval();
+    LessonState.XAxisLength = 360;
+    LessonState.XTickStep = 30;
+    LessonState.YAxisRange = 400;
+    LessonState.YTickStep = 20;
+    Form1->SetCaption("Kreslení grafů");
+    Form1->Button1->SetCaption("Spuštění výuky - kreslení grafů");
+    ShowIntroText();
+}
+
+void TForm1::Button1Click(TObject*) {
+    AdvanceLesson();
+}
+void TForm1::Timer1Timer(TObject*) {
+    PrepareSurfaceTick();
+}
+void TForm1::Timer2Timer(TObject*) {
+    DrawAxesTick();
+}
+void TForm1::Timer3Timer(TObject*) {
+    DrawXScaleTick();
+}
+void TForm1::Timer4Timer(TObject*) {
+    DrawYScaleTick();
+}
+void TForm1::Timer5Timer(TObject*) {
+    PlotSineTick();
+}
+void TForm1::Timer6Timer(TObject*) {
+    PlotCosineTick();
+}
+void TForm1::Timer11Timer(TObject*) {
+    DrawCreditStep();
+}

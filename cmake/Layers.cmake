@@ -1,0 +1,27 @@
+# The layers, lowest first: platform <- the window's declaration <- lessons, graph, marquee
+# <- app. A library may use the layers below it only; scripts/check-layers.py checks the
+# includes, and kg_links_alone the calls.
+
+# Our own code builds without a single warning; Qt's headers come in as system headers.
+function(kg_strict_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wconversion -Wshadow -Werror)
+endfunction()
+
+# A program made of every object of <library> and of the layers below it, and nothing
+# above: a call from <library> into a higher layer leaves a symbol undefined, and the
+# build fails at this link.
+function(kg_links_alone library)
+  add_executable(${library}_links_alone ${PROJECT_SOURCE_DIR}/cmake/links-alone.cpp)
+  target_link_libraries(${library}_links_alone PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
+endfunction()
+
+# kg_add_test_suite(<name> SOURCES <files> LIBRARIES <targets>): one GoogleTest program,
+# its cases listed in CTest by name, run on Qt's offscreen platform.
+function(kg_add_test_suite name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} kg_test_main)
+  kg_strict_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,127 @@
+#include "ErrorReport.h"
+
+#include "ApplicationOnVirtualClock.h"
+#include "Exceptions.h"
+#include "Printers.h"
+#include "RowNames.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TextCase {
+    const char* name;
+    const char16_t* message;
+    const char16_t* shown;
+};
+
+class ReportText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(ReportText, AddsAPeriodOnlyAfterCharactersAboveThePeriod) {
+    EXPECT_EQ(ErrorReportText(QString::fromUtf16(GetParam().message)),
+              QString::fromUtf16(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ReportText,
+    testing::Values(
+        TextCase{"empty", u"", u""},
+        TextCase{"letter", u"Not enough timers available", u"Not enough timers available."},
+        TextCase{"period", u"ends with a period.", u"ends with a period."},
+        TextCase{"exclamation_mark", u"Pozor!", u"Pozor!"}, TextCase{"comma", u"a,", u"a,"},
+        TextCase{"hyphen", u"a-", u"a-"}, TextCase{"space", u"trailing space ", u"trailing space "},
+        TextCase{"slash", u"slash/", u"slash/."}, TextCase{"digit", u"digit 0", u"digit 0."},
+        TextCase{"czech_letter", u"Soubor nebo adresář neexistuje",
+                 u"Soubor nebo adresář neexistuje."},
+        TextCase{"quote", u"quote\"", u"quote\""}),
+    NameOfRow());
+
+struct TitleCase {
+    const char* name;
+    const char* programPath;
+    const char* title;
+};
+
+class ReportTitle : public testing::TestWithParam<TitleCase> {};
+
+TEST_P(ReportTitle, IsTheProgramFileNameUpToItsFirstDotWithTheRestInLowerCase) {
+    EXPECT_EQ(ApplicationTitle(QString::fromUtf8(GetParam().programPath)),
+              QString::fromUtf8(GetParam().title));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ReportTitle,
+    testing::Values(TitleCase{"program_in_a_folder", "/usr/bin/kresleni-grafu", "kresleni-grafu"},
+                    TitleCase{"first_letter_kept", "Kresleni-Grafu", "Kresleni-grafu"},
+                    TitleCase{"cut_at_the_first_dot", "./build/KRESLENI.GRAFU.EXE", "Kresleni"},
+                    TitleCase{"windows_path", "C:/Apps/Grafy.exe", "Grafy"},
+                    TitleCase{"dot_first", "/opt/x/.hidden", ""},
+                    TitleCase{"czech_letters", "/opt/ÚLOHA", "Úloha"},
+                    TitleCase{"dot_in_the_folder", "/opt/dir.d/Program", "Program"}),
+    NameOfRow());
+
+class Dispatch : public testing::Test {
+  protected:
+    ApplicationOnVirtualClock host;
+    std::vector<ShownReport>& reports = host.reports;
+    TApplication& application = host.Application();
+};
+
+TEST_F(Dispatch, AnErrorEscapingAHandlerIsReportedWithTitleAndPeriod) {
+    application.Dispatch([] { throw EOutOfResources("Not enough timers available"); });
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].title, QStringLiteral("kresleni-grafu"));
+    EXPECT_EQ(reports[0].text, QStringLiteral("Not enough timers available."));
+}
+
+TEST_F(Dispatch, AHandlerThatSucceedsReportsNothing) {
+    bool ran = false;
+    application.Dispatch([&ran] { ran = true; });
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(reports.empty());
+}
+
+std::vector<QMessageBox*> OpenBoxes() {
+    std::vector<QMessageBox*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            boxes.push_back(box);
+    return boxes;
+}
+
+void CloseAndDelete(QMessageBox* box) {
+    box->button(QMessageBox::Ok)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(ErrorBox, ShowsOneModalErrorBoxAndSendsFurtherReportsToStandardError) {
+    MessageBoxReporter reporter;
+    testing::internal::CaptureStderr();
+    reporter.Report("Kresleni-grafu", "first.");
+    reporter.Report("Kresleni-grafu", "second.");
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+
+    const auto boxes = OpenBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    QMessageBox* box = boxes.front();
+    EXPECT_EQ(box->text(), QStringLiteral("first."));
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Kresleni-grafu"));
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    EXPECT_NE(stderrText.find("second."), std::string::npos);
+
+    CloseAndDelete(box);
+    EXPECT_FALSE(reporter.BoxOpen());
+    EXPECT_TRUE(OpenBoxes().empty());
+
+    reporter.Report("Kresleni-grafu", "third.");
+    ASSERT_EQ(OpenBoxes().size(), 1u);
+    EXPECT_EQ(OpenBoxes().front()->text(), QStringLiteral("third."));
+    CloseAndDelete(OpenBoxes().front());
+}
+
+} // namespace

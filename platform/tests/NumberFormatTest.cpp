@@ -1,0 +1,49 @@
+#include "NumberFormat.h"
+
+#include "Printers.h"
+#include "RowNames.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FloatCase {
+    const char* name;
+    long double value;
+    char separator;
+    const char* text;
+};
+
+class FloatText : public testing::TestWithParam<FloatCase> {};
+
+TEST_P(FloatText, GeneralFormatWithTheRegionalSeparator) {
+    TFormatSettings settings;
+    settings.DecimalSeparator = QChar::fromLatin1(GetParam().separator);
+    EXPECT_EQ(FloatToStr(GetParam().value, settings), QString::fromLatin1(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FloatText,
+    testing::Values(FloatCase{"minus_one", -1.0L, ',', "-1"},
+                    FloatCase{"minus_nine_tenths_comma", -180.0L / 200.0L, ',', "-0,9"},
+                    FloatCase{"minus_nine_tenths_point", -180.0L / 200.0L, '.', "-0.9"},
+                    FloatCase{"zero", 0.0L, ',', "0"},
+                    FloatCase{"one_tenth", 20.0L / 200.0L, ',', "0,1"},
+                    FloatCase{"three_tenths_point", 60.0L / 200.0L, '.', "0.3"},
+                    FloatCase{"one", 1.0L, '.', "1"},
+                    FloatCase{"fifteen_significant_digits", 1.0L / 3.0L, ',', "0,333333333333333"},
+                    FloatCase{"integer_part", 123456.5L, ',', "123456,5"},
+                    FloatCase{"smallest_fixed", 0.0001L, '.', "0.0001"},
+                    FloatCase{"small_is_scientific", 0.00001L, '.', "1E-5"},
+                    FloatCase{"negative_scientific", -2.5e-7L, ',', "-2,5E-7"},
+                    FloatCase{"large_is_scientific", 1e15L, '.', "1E15"},
+                    FloatCase{"largest_fixed", 999999999999999.0L, '.', "999999999999999"}),
+    NameOfRow());
+
+TEST(IntegerText, PlainDecimalWithoutGrouping) {
+    EXPECT_EQ(IntToStr(0), QStringLiteral("0"));
+    EXPECT_EQ(IntToStr(360), QStringLiteral("360"));
+    EXPECT_EQ(IntToStr(-12345678), QStringLiteral("-12345678"));
+}
+
+} // namespace

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs clang-tidy (.clang-tidy) over our own code, with the compile commands of a
+# configured build folder (default build/debug); fails on any finding. KG_TIDY_FILES, a
+# regular expression of paths, narrows it to some files.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build/debug}
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+status=0
+run-clang-tidy -quiet -p "$build" "${KG_TIDY_FILES:-^$root/(app|lessons|graph|marquee|platform|tests|bench)/}" \
+  >"$log" 2>&1 || status=$?
+if [[ $status -ne 0 ]]; then
+  grep -v -e '^clang-tidy-[0-9]* ' -e 'warnings\? generated\.$' "$log" >&2
+  echo "tidy: clang-tidy found what .clang-tidy forbids" >&2
+  exit 1
+fi
+echo "tidy: clang-tidy finds nothing in $(grep -c '^clang-tidy-[0-9]* ' "$log") files"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Application.h"
+#include "Printers.h"
+#include "RecordingReporter.h"
+#include "String.h"
+#include "TemporaryWorkingDirectory.h"
+#include "VirtualClock.h"
+#include "app/Unit1.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The whole program on a virtual clock, started as the program starts: the application
+// object, the main window after its creation handler, and a temporary working directory
+// that holds a small text for each lesson file ("<name> text", UTF-8 with a byte-order
+// mark). Every module-level variable is reset before and after.
+class CourseFixture : public testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void Advance(int milliseconds) { clock_->Advance(std::chrono::milliseconds(milliseconds)); }
+    void Click() { Form1->Button1->Click(); }
+    // Clicks and runs the lesson until its button comes back (or `limitMs` passes);
+    // returns the milliseconds that took, or -1.
+    int ClickAndFinish(int limitMs = 20000);
+    int NowMs() const;
+
+    String WorkDir() const { return String::fromStdString(dir_.Path().string()); }
+    void WriteLessonFile(const std::string& name, const std::string& bytes) {
+        dir_.Write(name, bytes);
+    }
+    void RemoveLessonFile(const std::string& name) { dir_.Remove(name); }
+    static String ShownTextOf(const String& name) { return name + " text"; }
+    static std::string Utf8FileOf(const String& text) {
+        return "\xEF\xBB\xBF" + text.toStdString();
+    }
+    String MemoText() const { return Form1->Memo1->Text(); }
+
+    VirtualClock* clock_ = nullptr;
+    std::vector<ShownReport> reports_;
+
+  private:
+    TemporaryWorkingDirectory dir_;
+    std::unique_ptr<TApplication> application_;
+};
