@@ -4,8 +4,12 @@
 #include "MemoText.h"
 #include "TextFile.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 class TMemo::View : public QPlainTextEdit {
   public:
@@ -53,6 +57,21 @@ void TMemo::SetFontSize(int points) {
 
 bool TMemo::ShowsWholeText() const {
     return view_->verticalScrollBar()->maximum() == 0;
+}
+
+std::vector<QString> TMemo::WrappedLines() const {
+    std::vector<QString> wrapped;
+    QTextDocument* document = view_->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        document->documentLayout()->blockBoundingRect(block); // lays the block out
+        if (block.layout()->lineCount() > 1)
+            wrapped.push_back(block.text());
+    }
+    return wrapped;
+}
+
+QString TMemo::FontFamilyInUse() const {
+    return QFontInfo(view_->font()).family();
 }
 
 void TMemo::SetFont(const TFont& font) {

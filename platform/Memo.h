@@ -5,6 +5,7 @@
 
 #include <QMetaObject>
 #include <QString>
+#include <vector>
 
 class TMemo;
 
@@ -42,6 +43,11 @@ class TMemo : public TControl {
     void SetFontSize(int points);
     // Whether the box shows its whole text, with nothing to scroll to, once laid out.
     bool ShowsWholeText() const;
+    // The lines that the box wraps onto more than one row, as it lays them out now.
+    std::vector<QString> WrappedLines() const;
+    // The font family the box really draws with: the font's own, or the system's
+    // substitute where that is not installed.
+    QString FontFamilyInUse() const;
 
   private:
     class View;

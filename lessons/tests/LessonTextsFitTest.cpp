@@ -9,8 +9,8 @@
 
 namespace {
 
-// The fonts the text box may get where the designed one is missing: the one Debian falls
-// back to, and a narrower one.
+// Where Tahoma is missing the narration box gets another sans-serif font: DejaVu Sans,
+// which Debian substitutes and which is the wider, or Liberation Sans.
 const char* const kFonts[] = {"DejaVu Sans", "Liberation Sans"};
 
 std::string ShippedBytes(const std::string& name) {
@@ -18,36 +18,48 @@ std::string ShippedBytes(const std::string& name) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// The narration box at its 10-point size, shown in a given font.
+// The narration box at its 10-point size in a given font, showing a lesson file.
 class NarrationBox : public CourseFixture {
   protected:
-    static void ShowIn(const char* font) {
+    static void ShowIn(const char* font, const char* file) {
         TFont tenPoints = Form1->Memo1->Font();
         tenPoints.Name = font;
+        tenPoints.SetSize(10);
         Form1->Memo1->SetFont(tenPoints);
         Form1->Show();
+        LoadLessonText(file);
+        Application->ProcessMessages();
+    }
+    // The code lines (those indented with spaces) that the box breaks into more than one.
+    static std::vector<String> WrappedCodeLines() {
+        std::vector<String> code;
+        for (const String& line : Form1->Memo1->WrappedLines())
+            if (line.startsWith(' '))
+                code.push_back(line);
+        return code;
     }
 };
 
-// The lesson texts that come with the program: each is UTF-8 with a byte-order mark, and
-// fits the narration box, which has no scroll bars, in either font.
+// The lesson texts that come with the program: each is UTF-8 with a byte-order mark, fits
+// the box, which has no scroll bars, and keeps every code line on one line, as the learner
+// is to type it, in either font.
 class ShippedLessonTexts
     : public NarrationBox,
       public testing::WithParamInterface<std::tuple<const char*, const char*>> {};
 
-TEST_P(ShippedLessonTexts, DecodeAsUtf8AndFitTheBoxWithoutScrolling) {
+TEST_P(ShippedLessonTexts, FitTheBoxAndKeepEachCodeLineWhole) {
     const auto [file, font] = GetParam();
     const std::string bytes = ShippedBytes(file);
     ASSERT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u) << file << " has no UTF-8 byte-order mark";
     WriteLessonFile(file, bytes);
-    ShowIn(font);
-    LoadLessonText(file);
-    Application->ProcessMessages();
+    ShowIn(font, file);
+    ASSERT_EQ(Form1->Memo1->FontFamilyInUse(), String(font)) << "the font is installed";
     EXPECT_GT(MemoText().size(), 200) << "a real explanation, not an empty file";
     EXPECT_TRUE(Form1->Memo1->ShowsWholeText()) << file << " is longer than the box in " << font;
+    EXPECT_EQ(WrappedCodeLines(), std::vector<String>()) << "code lines wrapped in " << font;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ShippedLessonTexts,
+INSTANTIATE_TEST_SUITE_P(FilesAndFonts, ShippedLessonTexts,
                          testing::Combine(testing::ValuesIn(LessonFile::All),
                                           testing::ValuesIn(kFonts)),
                          [](const auto& row) {
@@ -55,16 +67,29 @@ INSTANTIATE_TEST_SUITE_P(Files, ShippedLessonTexts,
                                     RowName(std::get<1>(row.param));
                          });
 
-// The measure above must be able to fail: forty short lines do not fit.
-TEST_F(NarrationBox, ATextLongerThanTheBoxDoesNotFit) {
+// The measures above must be able to fail: forty short lines do not fit, and of a prose
+// line and a code line that are both wider than the box only the code line counts.
+class NarrationBoxInFont : public NarrationBox, public testing::WithParamInterface<const char*> {};
+
+TEST_P(NarrationBoxInFont, ATextLongerThanTheBoxNeedsScrolling) {
     std::string lines;
     for (int i = 0; i < 40; ++i)
         lines += "line\n";
     WriteLessonFile("t1_1.txt", lines);
-    ShowIn(kFonts[0]);
-    LoadLessonText("t1_1.txt");
-    Application->ProcessMessages();
+    ShowIn(GetParam(), "t1_1.txt");
     EXPECT_FALSE(Form1->Memo1->ShowsWholeText());
 }
+
+TEST_P(NarrationBoxInFont, ACodeLineWiderThanTheBoxIsFoundWrapped) {
+    const std::string wide = "canvas->LineTo(OriginX + XAxisLength + 3, OriginY); ";
+    const std::string code = "  " + wide + wide;
+    WriteLessonFile("t1_1.txt",
+                    "HEADING\r\n" + wide + wide + "\r\n\r\n" + code + "\r\n  short();\r\n");
+    ShowIn(GetParam(), "t1_1.txt");
+    EXPECT_EQ(WrappedCodeLines(), std::vector<String>{String::fromStdString(code)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, NarrationBoxInFont, testing::ValuesIn(kFonts),
+                         [](const auto& row) { return RowName(row.param); });
 
 } // namespace
