@@ -1,10 +1,9 @@
 #include "CourseFixture.h"
 #include "RowNames.h"
+#include "ShippedTexts.h"
 #include "lessons/LessonFiles.h"
 #include "lessons/LessonText.h"
 
-#include <fstream>
-#include <iterator>
 #include <tuple>
 
 namespace {
@@ -12,11 +11,6 @@ namespace {
 // Where Tahoma is missing the narration box gets another sans-serif font: DejaVu Sans,
 // which Debian substitutes and which is the wider, or Liberation Sans.
 const char* const kFonts[] = {"DejaVu Sans", "Liberation Sans"};
-
-std::string ShippedBytes(const std::string& name) {
-    std::ifstream file(std::string(KG_LESSON_TEXTS_DIR) + "/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // The narration box at its 10-point size in a given font, showing a lesson file.
 class NarrationBox : public CourseFixture {
@@ -49,7 +43,7 @@ class ShippedLessonTexts
 
 TEST_P(ShippedLessonTexts, FitTheBoxAndKeepEachCodeLineWhole) {
     const auto [file, font] = GetParam();
-    const std::string bytes = ShippedBytes(file);
+    const std::string bytes = ShippedLessonBytes(file);
     ASSERT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u) << file << " has no UTF-8 byte-order mark";
     WriteLessonFile(file, bytes);
     ShowIn(font, file);

@@ -1,0 +1,225 @@
+#include "CourseFixture.h"
+#include "ExpectedPicture.h"
+#include "NumberFormat.h"
+#include "ShippedTexts.h"
+#include "lessons/LessonFiles.h"
+#include "lessons/LessonState.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What a lesson text states, and what the course must then really do. The phrase must
+// stand in the shipped text (spaces of any kind count as one); the check looks at the
+// course, run with the shipped texts in virtual time, after the lesson that shows the text.
+struct Fact {
+    const char* file;
+    const char* phrase;
+    int afterLesson;
+    std::function<std::string()> check; // "" when the course agrees, else what it does
+};
+
+const TCanvas& Surface() {
+    return *Form1->Image1->Canvas();
+}
+
+// "" when pixel (x, y) has the colour, else what it has.
+std::string Is(int x, int y, TColor color) {
+    const TColor found = Surface().Pixel(x, y);
+    return found == color ? std::string()
+                          : "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
+                                std::to_string(found) + ", not " + std::to_string(color);
+}
+
+std::string All(std::initializer_list<std::string> results) {
+    for (const std::string& result : results)
+        if (!result.empty())
+            return result;
+    return {};
+}
+
+// The columns of row y, from `from` to `to`, that have the colour.
+std::vector<int> ColumnsIn(int y, int from, int to, TColor color) {
+    std::vector<int> columns;
+    for (int x = from; x <= to; ++x)
+        if (Surface().Pixel(x, y) == color)
+            columns.push_back(x);
+    return columns;
+}
+
+std::vector<int> Every(int first, int last, int step) {
+    std::vector<int> values;
+    for (int v = first; v <= last; v += step)
+        values.push_back(v);
+    return values;
+}
+
+std::string Equal(const std::vector<int>& found, const std::vector<int>& expected,
+                  const char* what) {
+    if (found == expected)
+        return {};
+    std::string list;
+    for (int v : found)
+        list += " " + std::to_string(v);
+    return std::string(what) + ":" + list;
+}
+
+// "" when the label `text` stands with its top-left corner at (x, y): the course's pixels
+// in its box are those of the text set there on a white ground.
+std::string LabelAt(int x, int y, const char* text) {
+    ExpectedPicture alone;
+    alone.Text(x, y, text, clWhite);
+    int ink = 0;
+    for (int row = y; row < y + 14; ++row)
+        for (int column = x; column < x + 6 * static_cast<int>(std::string(text).size());
+             ++column) {
+            const TColor wanted = alone.Bitmap().Canvas()->Pixel(column, row);
+            if (wanted == clWhite)
+                continue;
+            ++ink;
+            if (Surface().Pixel(column, row) != wanted)
+                return std::string("label ") + text + " is not at (" + std::to_string(x) + ", " +
+                       std::to_string(y) + ")";
+        }
+    return ink > 0 ? std::string() : std::string("label ") + text + " has no ink";
+}
+
+// The rows of the curve's points in columns from..to, in the colour.
+std::vector<int> CurveRows(int from, int to, TColor color) {
+    std::vector<int> rows;
+    for (int x = from; x <= to; ++x)
+        for (int y = 0; y < kSurfaceHeight; ++y)
+            if (Surface().Pixel(x, y) == color) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+int lessonFiveMs = 0; // from the click to the button coming back
+
+const std::vector<Fact> kFacts = {
+    {"t1_1.txt", "má 425 × 457 pixelů", 1,
+     [] {
+         return All({Is(424, 456, clBlack),
+                     Surface().Pixel(425, 0) == clInvalid && Surface().Pixel(0, 457) == clInvalid
+                         ? ""
+                         : "the surface is larger"});
+     }},
+    {"t1_1.txt", "OriginY = 228", 1,
+     [] {
+         return LessonState.OriginY == 228 ? "" : "OriginY " + std::to_string(LessonState.OriginY);
+     }},
+    {"t1_2.txt", "MoveTo(38, 228) a LineTo(403, 228)", 2,
+     [] { return Equal(ColumnsIn(228, 30, 410, clBlack), Every(38, 402, 1), "black in row 228"); }},
+    {"t1_2.txt", "celkem 365 pixelů", 2,
+     [] { return ColumnsIn(228, 1, 423, clBlack).size() == 365 ? "" : "another length"; }},
+    {"t1_3.txt", "vybarví se řádky 10 až 446", 2,
+     [] {
+         return All({Is(40, 9, clWhite), Is(40, 10, clBlack), Is(40, 232, clBlack),
+                     Is(40, 446, clBlack), Is(40, 447, clWhite)});
+     }},
+    {"t1_3.txt", "Osy se kříží v bodě (40, 228)", 2, [] { return Is(40, 228, clBlack); }},
+    {"t3_4.txt", "Vznikne 12 značek, v x = 70 až 400 po 30 pixelech", 3,
+     [] { return Equal(ColumnsIn(226, 41, 423, clBlack), Every(70, 400, 30), "marks in row 226"); }},
+    {"t3_4.txt", "vybarví řádky 226 až 229; řádek 230", 3,
+     [] {
+         return All({Is(100, 225, clWhite), Is(100, 229, clBlack), Is(100, 230, clWhite)});
+     }},
+    {"t3_5.txt", "popisků je tedy 13", 3,
+     [] {
+         for (int i = 0; i <= 12; ++i)
+             if (std::string r = LabelAt(40 + 30 * i, 233, std::to_string(30 * i).c_str());
+                 !r.empty())
+                 return r;
+         return std::string();
+     }},
+    {"t3_5.txt", "Popisek „0“ v x = 40 tak bílou přemaže kus osy y od řádku 233 dolů", 3,
+     [] {
+         return All({Is(40, 232, clBlack), Is(40, 233, clWhite)});
+     }},
+    {"t4_4.txt", "Značek je 21", 4,
+     [] {
+         std::vector<int> rows; // left of the y axis, inside the frame
+         for (int y = 1; y < kSurfaceHeight - 1; ++y)
+             if (Surface().Pixel(39, y) == clBlack)
+                 rows.push_back(y);
+         return Equal(rows, Every(28, 428, 20), "marks in column 39");
+     }},
+    {"t4_4.txt", "vybarví sloupce 38 až 41", 4,
+     [] {
+         return All({Is(37, 28, clWhite), Is(38, 28, clBlack), Is(42, 28, clWhite)});
+     }},
+    {"t4_5.txt", "Popisky zní „-1“, „-0,9“, …, „0“, …, „0,9“, „1“", 4,
+     [] {
+         return All({LabelAt(15, 420, "-1"), LabelAt(15, 400, "-0,9"), LabelAt(15, 220, "0"),
+                     LabelAt(15, 40, "0,9"), LabelAt(15, 20, "1")});
+     }},
+    {"t1_5.txt", "90° je v (130, 28), 270° v (310, 428)", 5,
+     [] {
+         return All({Is(130, 28, clRed), Is(310, 428, clRed)});
+     }},
+    {"t1_5.txt", "Body mají kroky 1 až 359, krok 360 jen zpřístupní tlačítko", 5,
+     [] {
+         return All({Equal(CurveRows(40, 40, clRed), {}, "red at 0°"),
+                     Equal(CurveRows(400, 400, clRed), {}, "red at 360°"),
+                     CurveRows(41, 399, clRed).size() == 359 ? "" : "not 359 points",
+                     lessonFiveMs == 100 + 359 * 10 ? "" : "button back after another tick"});
+     }},
+    {"t1_5.txt", "Interval 5 ms systém prodlouží na 10 ms, křivka trvá asi 3,6 s", 5,
+     [] {
+         const int curveMs = lessonFiveMs - 100; // from the first point to the button
+         return curveMs >= 3550 && curveMs < 3650 ? "" : std::to_string(curveMs) + " ms";
+     }},
+    {"t1_5.txt", "sousední body dělí 3 až 4 řádky", 5,
+     [] {
+         const std::vector<int> rows = CurveRows(205, 235, clRed); // 165° to 195°
+         for (std::size_t i = 1; i < rows.size(); ++i)
+             if (const int gap = rows[i] - rows[i - 1]; gap < 3 || gap > 4)
+                 return "a gap of " + std::to_string(gap) + " rows";
+         return rows.size() == 31 ? std::string() : std::string("points missing");
+     }},
+    {"t1_6.txt", "první bod je (41, 28)", 6, [] { return Is(41, 28, clBlue); }},
+    {"t1_6.txt", "v (130, 228) a (310, 228), pro 180° dole v (220, 428)", 6,
+     [] {
+         return All({Is(130, 228, clBlue), Is(310, 228, clBlue), Is(220, 428, clBlue)});
+     }},
+    {"t1_6.txt", "modrý bod přepíše červený: (85, 87) a (265, 369)", 6,
+     [] {
+         return All({Is(85, 87, clBlue), Is(265, 369, clBlue)});
+     }},
+};
+
+// The text as a reader sees it: every run of white space, no-break spaces included, one space.
+std::string Flattened(const std::string& bytes) {
+    String text = String::fromUtf8(bytes);
+    text.replace(QChar(0x00A0), ' ');
+    return text.simplified().toStdString();
+}
+
+class LessonTextFacts : public CourseFixture {};
+
+TEST_F(LessonTextFacts, EveryFactATextStatesIsWhatTheCourseDraws) {
+    FormatSettings.DecimalSeparator = ',';
+    for (const char* name : LessonFile::All)
+        WriteLessonFile(name, ShippedLessonBytes(name));
+    for (int lesson = 1; lesson <= 6; ++lesson) {
+        const int ms = ClickAndFinish();
+        ASSERT_GE(ms, 0) << "lesson " << lesson << " did not finish";
+        if (lesson == 5)
+            lessonFiveMs = ms;
+        for (const Fact& fact : kFacts) {
+            if (fact.afterLesson != lesson)
+                continue;
+            SCOPED_TRACE(std::string(fact.file) + ": " + fact.phrase);
+            EXPECT_NE(Flattened(ShippedLessonBytes(fact.file)).find(fact.phrase), std::string::npos)
+                << "the text no longer says this";
+            EXPECT_EQ(fact.check(), "");
+        }
+    }
+    EXPECT_TRUE(reports_.empty());
+}
+
+} // namespace
