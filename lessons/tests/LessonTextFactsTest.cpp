@@ -123,7 +123,9 @@ const std::vector<Fact> kFacts = {
      }},
     {"t1_3.txt", "Osy se kříží v bodě (40, 228)", 2, [] { return Is(40, 228, clBlack); }},
     {"t3_4.txt", "Vznikne 12 značek, v x = 70 až 400 po 30 pixelech", 3,
-     [] { return Equal(ColumnsIn(226, 41, 423, clBlack), Every(70, 400, 30), "marks in row 226"); }},
+     [] {
+         return Equal(ColumnsIn(226, 41, 423, clBlack), Every(70, 400, 30), "marks in row 226");
+     }},
     {"t3_4.txt", "vybarví řádky 226 až 229; řádek 230", 3,
      [] {
          return All({Is(100, 225, clWhite), Is(100, 229, clBlack), Is(100, 230, clWhite)});
