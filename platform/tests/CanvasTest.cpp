@@ -11,7 +11,7 @@ constexpr TColor kYellow = 0x00E1FFFF;
 
 // A small raster and its canvas; Picture() draws it as text: '.' white, '#' black,
 // 'y' pale yellow, 'r' red, '?' anything else.
-class CanvasTest : public testing::Test {
+class DrawingCanvas : public testing::Test {
   protected:
     QImage raster{8, 6, QImage::Format_RGB32};
     std::vector<QRect> changed;
@@ -49,7 +49,7 @@ class CanvasTest : public testing::Test {
 
 using Rows = std::vector<std::string>;
 
-TEST_F(CanvasTest, RectangleBorderInPenInsideInBrushRightColumnAndBottomRowExcluded) {
+TEST_F(DrawingCanvas, RectangleBorderInPenInsideInBrushRightColumnAndBottomRowExcluded) {
     canvas.Brush.Color = kYellow;
     canvas.MoveTo(3, 3);
     canvas.Rectangle(1, 1, 6, 5);
@@ -58,14 +58,14 @@ TEST_F(CanvasTest, RectangleBorderInPenInsideInBrushRightColumnAndBottomRowExclu
     EXPECT_EQ(canvas.PenPos(), QPoint(3, 3));
 }
 
-TEST_F(CanvasTest, RectangleLargerThanTheRasterIsClipped) {
+TEST_F(DrawingCanvas, RectangleLargerThanTheRasterIsClipped) {
     canvas.Brush.Color = kYellow;
     canvas.Rectangle(-2, 2, 20, 20);
     EXPECT_EQ(Picture(),
               (Rows{"........", "........", "########", "yyyyyyyy", "yyyyyyyy", "yyyyyyyy"}));
 }
 
-TEST_F(CanvasTest, LinesExcludeTheirEndPointAndMoveThePen) {
+TEST_F(DrawingCanvas, LinesExcludeTheirEndPointAndMoveThePen) {
     canvas.MoveTo(1, 1);
     canvas.LineTo(6, 1);
     canvas.LineTo(6, 4);
@@ -76,13 +76,13 @@ TEST_F(CanvasTest, LinesExcludeTheirEndPointAndMoveThePen) {
     EXPECT_EQ(canvas.PenPos(), QPoint(3, 2));
 }
 
-TEST_F(CanvasTest, LineToItsOwnStartDrawsNothing) {
+TEST_F(DrawingCanvas, LineToItsOwnStartDrawsNothing) {
     canvas.MoveTo(2, 2);
     canvas.LineTo(2, 2);
     EXPECT_EQ(canvas.Pixel(2, 2), clWhite);
 }
 
-TEST_F(CanvasTest, LinesAndPixelsOutsideTheRasterAreClippedWithoutError) {
+TEST_F(DrawingCanvas, LinesAndPixelsOutsideTheRasterAreClippedWithoutError) {
     canvas.MoveTo(-5, 3);
     canvas.LineTo(100, 3);
     canvas.MoveTo(4, -100);
@@ -96,7 +96,7 @@ TEST_F(CanvasTest, LinesAndPixelsOutsideTheRasterAreClippedWithoutError) {
     EXPECT_EQ(canvas.Pixel(-1, 0), clInvalid);
 }
 
-TEST_F(CanvasTest, EveryDrawingOperationReportsWhatItMayHaveChanged) {
+TEST_F(DrawingCanvas, EveryDrawingOperationReportsWhatItMayHaveChanged) {
     canvas.Rectangle(0, 0, 2, 2);
     canvas.MoveTo(0, 4);
     canvas.LineTo(5, 4);

@@ -31,7 +31,7 @@ class TestForm : public TForm {
     TMemo* memo;
 };
 
-class FormTest : public testing::Test {
+class Window : public testing::Test {
   protected:
     ApplicationOnVirtualClock host;
     TestForm form{host.Application()};
@@ -50,7 +50,7 @@ class FormTest : public testing::Test {
     }
 };
 
-TEST_F(FormTest, TabOrderMovesTheFocusInTheOrderGivenAndSkipsThePicture) {
+TEST_F(Window, TabOrderMovesTheFocusInTheOrderGivenAndSkipsThePicture) {
     form.memo->SetTabOrder(0);
     form.button->SetTabOrder(1);
     EXPECT_EQ(form.memo->TabOrder(), 0);
@@ -66,7 +66,7 @@ TEST_F(FormTest, TabOrderMovesTheFocusInTheOrderGivenAndSkipsThePicture) {
     EXPECT_EQ(next, NativeWidget(*form.button)) << "Tab moves from the text box to the button";
 }
 
-TEST_F(FormTest, TheCanvasHoldsWhatItDrewUntilTheWindowIsRepainted) {
+TEST_F(Window, TheCanvasHoldsWhatItDrewUntilTheWindowIsRepainted) {
     form.Show();
     QApplication::processEvents(); // the first expose, which finds nothing drawn yet
     EXPECT_EQ(DrawnPixels(), 0);
@@ -79,7 +79,7 @@ TEST_F(FormTest, TheCanvasHoldsWhatItDrewUntilTheWindowIsRepainted) {
     EXPECT_EQ(DrawnPixels(), 0);
 }
 
-TEST_F(FormTest, AnExposeFromTheWindowSystemClearsOnlyTheExposedPart) {
+TEST_F(Window, AnExposeFromTheWindowSystemClearsOnlyTheExposedPart) {
     form.Show();
     QApplication::processEvents();
     DrawTwoWords();
