@@ -163,7 +163,7 @@ const std::vector<Fact> kFacts = {
      [] {
          return All({Is(130, 28, clRed), Is(310, 428, clRed)});
      }},
-    {"t1_5.txt", "Body mají kroky 1 až 359, krok 360 jen zpřístupní tlačítko", 5,
+    {"t1_5.txt", "Body jsou v krocích 1 až 359, krok 360 jen zpřístupní tlačítko", 5,
      [] {
          return All({Equal(CurveRows(40, 40, clRed), {}, "red at 0°"),
                      Equal(CurveRows(400, 400, clRed), {}, "red at 360°"),
