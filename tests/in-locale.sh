@@ -6,9 +6,9 @@ set -euo pipefail
 wanted=$1
 shift
 normalised=$(echo "$wanted" | sed 's/\.UTF-8$/.utf8/I')
-if ! locale -a | grep -qix "$normalised"; then
-  echo "FAIL: the locale $wanted is not generated here (scripts/install-deps.sh generates it as root:" >&2
-  echo "      localedef -i ${wanted%%.*} -f UTF-8 $wanted)" >&2
+if ! grep -qix "$normalised" <<<"$(locale -a)"; then
+  echo "FAIL: the locale $wanted is not generated here; as root:" >&2
+  echo "      localedef -i ${wanted%%.*} -f UTF-8 $wanted   (scripts/install-deps.sh does it for cs_CZ)" >&2
   exit 1
 fi
 export LANG=$wanted LC_ALL=$wanted
