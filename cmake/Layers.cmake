@@ -16,12 +16,17 @@ function(kg_links_alone library)
 endfunction()
 
 # kg_add_test_suite(<name> SOURCES <files> LIBRARIES <targets>): one GoogleTest program,
-# its cases listed in CTest by name, run on Qt's offscreen platform.
+# run on Qt's offscreen platform: its cases listed in CTest by name under the C locale
+# (C.UTF-8), and the whole program once more, as <name>.cs_CZ, under Czech regional
+# settings, where Qt and the C library write numbers with a decimal comma.
 function(kg_add_test_suite name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} kg_test_main)
   kg_strict_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8")
+  add_test(NAME ${name}.cs_CZ
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/in-locale.sh cs_CZ.UTF-8 $<TARGET_FILE:${name}>)
+  set_tests_properties(${name}.cs_CZ PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

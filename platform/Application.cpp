@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QIcon>
 #include <new>
 
@@ -22,6 +23,17 @@ QIcon MainIcon() {
         icon.addFile(image.filePath());
     return icon;
 }
+
+// Reads the regional settings again when the toolkit announces a change of them: Qt sends
+// the application a LocaleChange event where the system tells of one.
+class RegionalSettingsWatcher : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance())
+            LoadRegionalFormatSettings();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -57,6 +69,10 @@ void TApplication::Initialize() {
     if (const QIcon icon = MainIcon(); !icon.isNull())
         QApplication::setWindowIcon(icon); // the windows' and the taskbar's
     LoadRegionalFormatSettings();
+    if (!regionalSettingsWatcher_) {
+        regionalSettingsWatcher_ = std::make_unique<RegionalSettingsWatcher>();
+        QCoreApplication::instance()->installEventFilter(regionalSettingsWatcher_.get());
+    }
     Randomize();
 }
 
@@ -78,7 +94,7 @@ void TApplication::ProcessMessages() {
 
 void TApplication::FormClosed(TForm& form) {
     if (&form == MainForm())
-        QCoreApplication::quit(); // closing the main form ends the program
+        QCoreApplication::quit(); // closing the main form ends the program: Run returns
 }
 
 void TApplication::Dispatch(const std::function<void()>& handler) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QApplication;
+class QObject;
 class TForm;
 
 // The application object: sets the toolkit up, owns the timers' scheduler and the forms,
@@ -30,7 +31,8 @@ class TApplication : public FormHost {
 
     // Prepares the toolkit for windows: whole-pixel scaling on dense screens, the
     // application icon from the resource group "MAINICON", the regional number format
-    // and a clock-seeded random generator.
+    // (read again whenever the toolkit announces a change of the regional settings) and a
+    // clock-seeded random generator.
     void Initialize();
     // Qt's top-level windows own their taskbar entries already, and there is no hidden
     // application window to keep off the taskbar, so either value leaves things as they are.
@@ -44,7 +46,10 @@ class TApplication : public FormHost {
         AdoptForm(std::move(form));
     }
 
-    // Shows the main form and runs the message loop until it is closed.
+    // Shows the main form and runs the message loop until it is closed: by the user, the
+    // window manager or Close, at any time, except that while an error report is open it
+    // blocks the form, and a close request from the window system is dropped (see
+    // MessageBoxReporter).
     int Run();
     // Handles the events that are waiting, then returns.
     void ProcessMessages();
@@ -61,6 +66,7 @@ class TApplication : public FormHost {
     int* argc_ = nullptr;
     char** argv_ = nullptr;
     std::unique_ptr<QApplication> toolkit_; // first in, last out: it outlives every widget
+    std::unique_ptr<QObject> regionalSettingsWatcher_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<ErrorReporter> reporter_;
     QString title_;

@@ -2,11 +2,35 @@
 
 #include "Form.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
-TButton::TButton(TForm& owner) : TControl(owner, new QPushButton(ClientAreaOf(owner))) {
+namespace {
+
+// A push button that Enter and Return press as Space does, when it has the focus. It is
+// never the window's default button: Enter pressed anywhere else does not reach it.
+class KeyboardButton : public QPushButton {
+  public:
+    explicit KeyboardButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const Qt::KeyboardModifiers others = event->modifiers() & ~Qt::KeypadModifier;
+        if (!enter || others != Qt::NoModifier) {
+            QPushButton::keyPressEvent(event);
+            return;
+        }
+        if (!event->isAutoRepeat())
+            click(); // a disabled button gets no key presses
+        event->accept();
+    }
+};
+
+} // namespace
+
+TButton::TButton(TForm& owner) : TControl(owner, new KeyboardButton(ClientAreaOf(owner))) {
     auto* button = static_cast<QPushButton*>(Widget());
-    button->setAutoDefault(false);
     clicked_ = QObject::connect(button, &QPushButton::clicked, [this] { Click(); });
 }
 

@@ -5,7 +5,8 @@
 #include <QMetaObject>
 #include <QString>
 
-// A push button whose click runs its handler through the form's dispatcher.
+// A push button whose click runs its handler through the form's dispatcher. The mouse,
+// and Space, Enter or Return while it has the focus, press it.
 class TButton : public TControl {
   public:
     explicit TButton(TForm& owner);

@@ -18,15 +18,17 @@ QString ApplicationTitle(const QString& programPath) {
     return name.front() + name.mid(1).toLower();
 }
 
+MessageBoxReporter::~MessageBoxReporter() {
+    delete box_.data(); // nullptr once the learner has closed it
+}
+
 void MessageBoxReporter::Report(const QString& title, const QString& text) {
-    if (boxOpen_) {
+    if (box_) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
         return;
     }
-    auto* box = new QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
-    QObject::connect(box, &QObject::destroyed, [this] { boxOpen_ = false; });
-    boxOpen_ = true;
-    box->show();
+    box_ = new QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    box_->setAttribute(Qt::WA_DeleteOnClose);
+    box_->setWindowModality(Qt::ApplicationModal);
+    box_->show();
 }

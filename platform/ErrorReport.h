@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+
+class QMessageBox;
 
 // The text of the error report: the message, with a "." added when its last
 // character's code is above that of "." (so ".", "!", ",", "-" and spaces end it as is).
@@ -20,12 +23,19 @@ class ErrorReporter {
 // Shows the report in an application-modal message box with the error icon and one OK
 // button. The box is shown without a nested event loop, so no handler ever runs inside
 // another; while a box is open, further reports go to standard error instead of
-// stacking up.
+// stacking up. While it is open the box blocks every other window of the program: Qt
+// drops the window system's requests to close them, so the learner closes the box first
+// (OK, Esc or its own close button). A box still open when the reporter goes is closed.
 class MessageBoxReporter : public ErrorReporter {
   public:
+    MessageBoxReporter() = default;
+    MessageBoxReporter(const MessageBoxReporter&) = delete;
+    MessageBoxReporter& operator=(const MessageBoxReporter&) = delete;
+    ~MessageBoxReporter() override;
+
     void Report(const QString& title, const QString& text) override;
-    bool BoxOpen() const { return boxOpen_; }
+    bool BoxOpen() const { return !box_.isNull(); }
 
   private:
-    bool boxOpen_ = false;
+    QPointer<QMessageBox> box_;
 };

@@ -8,18 +8,25 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 // The window. It keeps an overlay of what the form's canvas drew and shows it until
 // a repaint that the form did not ask for itself clears that part. Qt answers the window
 // system's expose events from its backing store without repainting, so those are
-// watched on the native window and clear the exposed part as well.
+// watched on the native window and clear the exposed part as well. A Wayland compositor
+// keeps the window's contents itself and sends nothing when the window is uncovered:
+// there Qt's own repaints clear the drawing, when the window is shown and whenever its
+// size changes (maximise, restore, the user's resize), and being covered clears nothing.
 class TForm::View : public QWidget {
   public:
     explicit View(TForm& form) : form_(form) {}
 
     QImage overlay;
     QRegion ownDirty;
-    std::function<void()> onFrameChanged;
+    // Runs once, when the window system has first framed the window (a frame that has
+    // width or height), to fit the client area to the outer size the form wants.
+    std::function<void()> onFramed;
+    QSize asked; // the client size the form asked for last
 
     void MarkDrawn(const QRect& area) {
         ownDirty += area;
@@ -43,6 +50,7 @@ class TForm::View : public QWidget {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose && watched == windowHandle()) {
+            FramedYet(); // a Wayland window knows its decorations by its first expose
             QT_WARNING_PUSH
             QT_WARNING_DISABLE_DEPRECATED // the region is still what the window system sent
                 const QRegion exposed = static_cast<QExposeEvent*>(event)->region();
@@ -62,26 +70,35 @@ class TForm::View : public QWidget {
             painter.drawImage(r, overlay, r);
     }
 
-    void resizeEvent(QResizeEvent*) override { FitOverlay(); }
-
     bool event(QEvent* event) override {
         const bool handled = QWidget::event(event);
-        if (event->type() == QEvent::Show || event->type() == QEvent::Move) {
-            const QSize frame = frameGeometry().size() - size();
-            if (frame != lastFrame_ && onFrameChanged) {
-                lastFrame_ = frame;
-                onFrameChanged();
-            }
-        }
+        if (event->type() == QEvent::Show || event->type() == QEvent::Move)
+            FramedYet(); // an X window manager's frame comes with a move
         return handled;
     }
 
+    // Every close request that reaches the window closes it. While an error report is
+    // open it blocks the window, and Qt drops the window system's close requests before
+    // they get here (MessageBoxReporter).
     void closeEvent(QCloseEvent* event) override {
-        event->accept(); // closing is never refused
+        event->accept();
         form_.Host().FormClosed(form_);
     }
 
+    // A resize that the window system made by itself (the user dragging the frame, or
+    // the window manager): from then on the window's size is theirs.
+    void resizeEvent(QResizeEvent* event) override {
+        FitOverlay();
+        if (event->spontaneous() && event->size() != asked)
+            onFramed = nullptr;
+    }
+
   private:
+    void FramedYet() {
+        if (onFramed && frameGeometry().size() != size())
+            std::exchange(onFramed, nullptr)(); // once: the frame is known from now on
+    }
+
     void ClearUnasked(const QRegion& region) {
         QPainter painter(&overlay);
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
@@ -90,7 +107,6 @@ class TForm::View : public QWidget {
     }
 
     TForm& form_;
-    QSize lastFrame_{0, 0};
 };
 
 TForm::TForm(FormHost& host) : host_(host), view_(std::make_unique<View>(*this)) {
@@ -98,7 +114,6 @@ TForm::TForm(FormHost& host) : host_(host), view_(std::make_unique<View>(*this))
     font_.SetSize(8);
     font_.Color = clWindowText();
     view_->setFont(font_.ToQFont());
-    view_->onFrameChanged = [this] { ApplyOuterSize(); };
 }
 
 TForm::~TForm() {
@@ -129,26 +144,40 @@ int TForm::Height() const {
 }
 
 void TForm::SetWidth(int width) {
-    outerSize_ = QSize(width, Height());
-    ApplyOuterSize();
+    SetOuterSize(QSize(width, Height()));
 }
 
 void TForm::SetHeight(int height) {
-    outerSize_ = QSize(Width(), height);
-    ApplyOuterSize();
+    SetOuterSize(QSize(Width(), height));
 }
 
 void TForm::SetClientSize(int width, int height) {
-    view_->resize(width, height);
+    ResizeClient(QSize(width, height));
 }
 
-// The frame is known only once the window system has framed the window, so the outer
-// size is applied again whenever the frame changes.
-void TForm::ApplyOuterSize() {
-    if (outerSize_.isEmpty())
-        return;
+void TForm::ResizeClient(const QSize& size) {
+    view_->asked = size;
+    view_->resize(size);
+}
+
+// The outer size is the client size plus the frame. A window that the window system has
+// not framed yet has no frame to go by, so the client takes the whole size for now, and
+// once the window is framed the client is fitted again, that once: after that the user
+// and the window manager are in charge of the size (maximise, restore, resize), and a
+// change of the frame, as when a window manager maximises, changes nothing here.
+void TForm::SetOuterSize(const QSize& outer) {
     const QSize frame = view_->frameGeometry().size() - view_->size();
-    view_->resize(outerSize_ - frame);
+    ResizeClient(outer - frame);
+    if (!frame.isNull()) {
+        view_->onFramed = nullptr;
+        return;
+    }
+    view_->onFramed = [this, outer] {
+        // A window that comes up maximised, minimised or full screen keeps the size the
+        // window manager gave it.
+        if (view_->windowState() == Qt::WindowNoState)
+            ResizeClient(outer - (view_->frameGeometry().size() - view_->size()));
+    };
 }
 
 TCanvas* TForm::Canvas() {

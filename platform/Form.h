@@ -6,6 +6,7 @@
 #include "Object.h"
 #include "Timer.h"
 
+#include <QSize>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -14,8 +15,10 @@ class QWidget;
 class TControl;
 
 // A top-level window. Its Width and Height are the outer size, frame and title bar
-// included. Its own Canvas draws straight onto the client area and keeps nothing: what
-// it drew stays only until the window system next repaints that part of the window.
+// included; setting them sizes the window as it first comes up, and from then on the
+// user and the window manager size it. Its own Canvas draws straight onto the client
+// area and keeps nothing: what it drew stays only until the window system next repaints
+// that part of the window.
 class TForm : public TObject {
   public:
     explicit TForm(FormHost& host);
@@ -56,7 +59,8 @@ class TForm : public TObject {
     friend class TControl;
     friend QWidget* NativeWidget(const TForm& form);
 
-    void ApplyOuterSize();
+    void SetOuterSize(const QSize& outer);
+    void ResizeClient(const QSize& size);
     int TabOrderOf(const TControl& control) const;
     void PlaceInTabOrder(TControl& control, int order);
 
@@ -66,6 +70,5 @@ class TForm : public TObject {
     TFont font_;
     std::unique_ptr<TCanvas> canvas_;
     TNotifyEvent onCreate_;
-    QSize outerSize_;
     std::vector<TControl*> tabOrder_;
 };

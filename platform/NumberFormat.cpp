@@ -1,7 +1,8 @@
 #include "NumberFormat.h"
 
 #include <QLocale>
-#include <cstdio>
+#include <array>
+#include <charconv>
 
 TFormatSettings FormatSettings;
 
@@ -16,10 +17,12 @@ QString IntToStr(int value) {
 }
 
 QString FloatToStr(long double value, const TFormatSettings& settings) {
-    // printf's %g chooses fixed or scientific by the same rule, and drops trailing zeros.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15Lg", value);
-    QString text = QString::fromLatin1(buffer);
+    // The general format of std::to_chars is printf's %g in the "C" locale, whatever the
+    // process's locale: fixed or scientific by the same rule, trailing zeros dropped.
+    std::array<char, 64> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::general, 15);
+    QString text = QString::fromLatin1(buffer.data(), written.ptr - buffer.data());
     text.replace(u'.', settings.DecimalSeparator);
     const qsizetype e = text.indexOf(u'e');
     if (e < 0)

@@ -124,4 +124,13 @@ TEST(ErrorBox, ShowsOneModalErrorBoxAndSendsFurtherReportsToStandardError) {
     CloseAndDelete(OpenBoxes().front());
 }
 
+TEST(ErrorBox, ABoxStillOpenWhenItsReporterGoesIsClosedWithIt) {
+    {
+        MessageBoxReporter reporter;
+        reporter.Report("Kresleni-grafu", "left open.");
+        ASSERT_EQ(OpenBoxes().size(), 1u);
+    }
+    EXPECT_TRUE(OpenBoxes().empty());
+}
+
 } // namespace

@@ -5,9 +5,13 @@
 #include "Image.h"
 #include "Memo.h"
 #include "NativeWidget.h"
+#include "RowNames.h"
 
 #include <QApplication>
 #include <QExposeEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -94,6 +98,95 @@ TEST_F(Window, AnExposeFromTheWindowSystemClearsOnlyTheExposedPart) {
         for (int x = 300; x < 400; ++x)
             right += form.Canvas()->Pixel(x, y) != clNone;
     EXPECT_GT(right, 20) << "the right word stays";
+}
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool presses;
+};
+
+class ButtonKey : public FormTest, public testing::WithParamInterface<KeyCase> {
+  protected:
+    int clicks = 0;
+    void SetUp() override {
+        form.button->SetOnClick([this](TObject*) { ++clicks; });
+    }
+    void Press(QWidget* widget) {
+        QKeyEvent down(QEvent::KeyPress, GetParam().key, GetParam().modifiers);
+        QKeyEvent up(QEvent::KeyRelease, GetParam().key, GetParam().modifiers);
+        QApplication::sendEvent(widget, &down);
+        QApplication::sendEvent(widget, &up);
+    }
+};
+
+TEST_P(ButtonKey, PressesTheFocusedButtonWhenEnabled) {
+    Press(NativeWidget(*form.button));
+    EXPECT_EQ(clicks, GetParam().presses ? 1 : 0);
+}
+
+TEST_P(ButtonKey, DoesNothingToADisabledButton) {
+    form.button->SetEnabled(false);
+    Press(NativeWidget(*form.button));
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_P(ButtonKey, ReachesTheButtonFromNowhereElse) {
+    Press(NativeWidget(*form.memo));
+    Press(NativeWidget(form));
+    EXPECT_EQ(clicks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ButtonKey,
+    testing::Values(KeyCase{"space", Qt::Key_Space, Qt::NoModifier, true},
+                    KeyCase{"return", Qt::Key_Return, Qt::NoModifier, true},
+                    KeyCase{"keypad_enter", Qt::Key_Enter, Qt::KeypadModifier, true},
+                    KeyCase{"control_return", Qt::Key_Return, Qt::ControlModifier, false},
+                    KeyCase{"letter", Qt::Key_A, Qt::NoModifier, false}),
+    NameOfRow());
+
+TEST_F(FormTest, TheButtonIsNeverTheWindowsDefaultButton) {
+    const auto* button = static_cast<QPushButton*>(NativeWidget(*form.button));
+    EXPECT_FALSE(button->isDefault());
+    EXPECT_FALSE(button->autoDefault());
+}
+
+TEST_F(FormTest, EnterInTheTextBoxBreaksTheLine) {
+    auto* memo = static_cast<QPlainTextEdit*>(NativeWidget(*form.memo));
+    memo->setPlainText("ab");
+    memo->moveCursor(QTextCursor::End);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(memo, &enter);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("ab\n"));
+}
+
+// Qt's offscreen platform frames its windows with 2 pixels on every side, as a window
+// manager does: the frame is known only once the window is shown.
+TEST_F(FormTest, TheOuterSizeIsFittedOnceWhenTheWindowIsFirstFramed) {
+    form.SetWidth(800);
+    form.SetHeight(600);
+    EXPECT_EQ(NativeWidget(form)->size(), QSize(800, 600)) << "no frame yet";
+    form.Show();
+    QApplication::processEvents();
+    EXPECT_EQ(form.Width(), 800);
+    EXPECT_EQ(form.Height(), 600);
+    EXPECT_EQ(NativeWidget(form)->size(), QSize(796, 596));
+
+    NativeWidget(form)->resize(1000, 700); // as the user or the window manager
+    NativeWidget(form)->move(50, 60);      // the frame moves along
+    QApplication::processEvents();
+    EXPECT_EQ(NativeWidget(form)->size(), QSize(1000, 700));
+    EXPECT_EQ(form.Width(), 1004);
+}
+
+TEST_F(FormTest, AnOuterSizeSetOnAFramedWindowCountsTheFrame) {
+    form.Show();
+    QApplication::processEvents();
+    form.SetWidth(500);
+    form.SetHeight(400);
+    EXPECT_EQ(NativeWidget(form)->size(), QSize(496, 396));
 }
 
 } // namespace

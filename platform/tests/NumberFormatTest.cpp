@@ -1,9 +1,15 @@
 #include "NumberFormat.h"
 
+#include "ApplicationOnVirtualClock.h"
 #include "Printers.h"
 #include "RowNames.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLocale>
+#include <clocale>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -39,6 +45,48 @@ INSTANTIATE_TEST_SUITE_P(
                     FloatCase{"large_is_scientific", 1e15L, '.', "1E15"},
                     FloatCase{"largest_fixed", 999999999999999.0L, '.', "999999999999999"}),
     NameOfRow());
+
+// The C library's numeric locale of the process, for the length of a test.
+class CNumericLocale {
+  public:
+    explicit CNumericLocale(const char* name) : saved_(std::setlocale(LC_NUMERIC, nullptr)) {
+        set_ = std::setlocale(LC_NUMERIC, name) != nullptr;
+    }
+    ~CNumericLocale() { std::setlocale(LC_NUMERIC, saved_.c_str()); }
+    CNumericLocale(const CNumericLocale&) = delete;
+    CNumericLocale& operator=(const CNumericLocale&) = delete;
+    bool Set() const { return set_; }
+
+  private:
+    std::string saved_;
+    bool set_ = false;
+};
+
+TEST(FloatTextLocale, TheCLibrarysCommaChangesNothing) {
+    const CNumericLocale czech("cs_CZ.UTF-8");
+    if (!czech.Set())
+        GTEST_SKIP() << "cs_CZ.UTF-8 is not generated here (the test scripts generate it)";
+    TFormatSettings point;
+    point.DecimalSeparator = u'.';
+    EXPECT_EQ(FloatToStr(-0.9L, point), QStringLiteral("-0.9"));
+    EXPECT_EQ(FloatToStr(1.5e15L, point), QStringLiteral("1.5E15"));
+    TFormatSettings comma;
+    comma.DecimalSeparator = u',';
+    EXPECT_EQ(FloatToStr(0.25L, comma), QStringLiteral("0,25"));
+}
+
+TEST(RegionalSettings, AreReadAgainWhenTheToolkitAnnouncesAChange) {
+    ApplicationOnVirtualClock host;
+    host.Application().Initialize();
+    const QChar regional = FormatSettings.DecimalSeparator;
+    EXPECT_EQ(QString(regional), QLocale::system().decimalPoint());
+
+    FormatSettings.DecimalSeparator = u'#';
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    EXPECT_EQ(FormatSettings.DecimalSeparator, regional);
+    FormatSettings = {};
+}
 
 TEST(IntegerText, PlainDecimalWithoutGrouping) {
     EXPECT_EQ(IntToStr(0), QStringLiteral("0"));

@@ -1,25 +1,112 @@
 # Helpers for the end-to-end tests: they drive the real program in a real X server
-# (Xvfb, started by xvfb-run) with xdotool and read its pixels from screenshots.
+# (Xvfb, started by xvfb-run) with xdotool and read its pixels from screenshots. With
+# E2E_WM=openbox the window manager openbox runs on that server first, as on a desktop.
 set -euo pipefail
 
 APP=$1
 TEXTS=$2
 WORK=$(mktemp -d)
-trap 'kill "${APP_PID:-0}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+APP_PID='' WM_PID=''
+cleanup() {
+  local pid
+  for pid in $APP_PID $WM_PID; do
+    kill "$pid" 2>/dev/null || true
+  done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
-# Starts the program in folder $1 and waits for its window; sets APP_PID, WIN, WX, WY.
+# Starts openbox and waits until it manages the screen.
+start_openbox() {
+  openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+  WM_PID=$!
+  local deadline=$((SECONDS + 10))
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    ((SECONDS < deadline)) || fail "openbox did not start within 10 s"
+    sleep 0.1
+  done
+}
+if [[ ${E2E_WM:-} == openbox ]]; then start_openbox; fi
+
+# The frame that the window manager puts around window $1: "left right top bottom",
+# "0 0 0 0" on a bare server.
+frame_of() {
+  local extents
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+  echo "${extents:-0 0 0 0}"
+}
+
+# Reads the client area's place and size on screen and the frame of WIN into WX, WY
+# (the client's top left on the screen), WW, WH (the client size), OW, OH (the outer
+# size, frame included) and FRAME.
+measure() {
+  local info l r t b
+  info=$(xwininfo -id "$WIN")
+  WX=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
+  WY=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
+  WW=$(awk '/^ *Width:/ { print $NF }' <<<"$info")
+  WH=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
+  FRAME=$(frame_of "$WIN")
+  read -r l r t b <<<"$FRAME"
+  OW=$((WW + l + r)) OH=$((WH + t + b))
+}
+
+# The window manager's state of WIN: "maximized", "hidden" (minimised) or "normal".
+wm_state() {
+  local state
+  state=$(xprop -id "$WIN" _NET_WM_STATE)
+  if [[ $state == *_NET_WM_STATE_HIDDEN* ]]; then
+    echo hidden
+  elif [[ $state == *MAXIMIZED_VERT* && $state == *MAXIMIZED_HORZ* ]]; then
+    echo maximized
+  else
+    echo normal
+  fi
+}
+
+# Waits until the window's outer size has stayed the same for half a second (a window
+# manager answers a request in a few steps), then measures it.
+settle() {
+  local last="" now deadline=$((SECONDS + 10))
+  while ((SECONDS < deadline)); do
+    sleep 0.5
+    measure
+    now="$OW $OH $WX $WY $(wm_state)"
+    [[ $now == "$last" ]] && return 0
+    last=$now
+  done
+  fail "the window did not settle within 10 s"
+}
+
+# Starts the program in folder $1 and waits for its window; sets APP_PID, WIN and what
+# measure sets.
 start_app() {
   (cd "$1" && exec "$APP") >"$WORK/app.log" 2>&1 &
   APP_PID=$!
   WIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kreslení grafů$' | head -1) ||
     fail "no window captioned 'Kreslení grafů' within 20 s"
-  eval "$(xdotool getwindowgeometry --shell "$WIN")"
-  WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
+  if [[ -n ${WM_PID:-} ]]; then
+    settle
+  else
+    measure
+  fi
+}
+
+# Waits up to $1 seconds for the program to end; its exit code then is in APP_RC.
+wait_app_end() {
+  local deadline=$((SECONDS + $1))
+  while kill -0 "$APP_PID" 2>/dev/null; do
+    ((SECONDS < deadline)) || fail "the program did not end within $1 s"
+    sleep 0.05
+  done
+  APP_RC=0
+  wait "$APP_PID" || APP_RC=$?
+  APP_PID=
 }
 
 shot() { import -window root "$WORK/shot.png"; }
@@ -44,6 +131,16 @@ button_enabled() {
 
 click_button() { xdotool mousemove "$((WX + 604))" "$((WY + 16))" click 1; }
 
+# How many of the credit line's 20 character cells hold ink (a dark pixel) in the latest
+# screenshot, for the line placed by the outer size $1 x $2 (Form1.Width, Form1.Height).
+inked_cells() {
+  local x=$(($1 / 2 - 150 + 14)) y=$(($2 - 48))
+  convert "$WORK/shot.png" -crop "280x14+$((WX + x))+$((WY + y))" +repage \
+    -colorspace gray txt:- |
+    awk -F'[,: ]+' '/^[0-9]/ { if ($0 ~ /gray\(([0-9]|[1-9][0-9]|1[0-9][0-9])(\.[0-9]*)?%?\)/) ink[int($1 / 14)] = 1 }
+                    END { print length(ink) }'
+}
+
 wait_button_enabled() {
   local deadline=$((SECONDS + $1))
   until button_enabled; do
@@ -58,3 +155,59 @@ icon_sizes() {
   xprop -id "$1" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= //' | tr -d ' ' | tr ',' '\n' |
     awk '{ v[NR] = $1 } END { for (i = 1; i + 1 <= NR; i += 2 + v[i] * v[i + 1]) print v[i] "x" v[i + 1] }'
 }
+
+# Checks the finished course's picture in the latest screenshot, the surface's top left
+# at (WX, WY): every sample point of the axes, marks and curves.
+check_course_picture() {
+  local black=000000 white=FFFFFF red=FF0000 blue=0000FF
+  expect_pixel 0 0 $black "frame corner"
+  expect_pixel 0 456 $black "frame corner"
+  expect_pixel 1 1 $white "inside the frame"
+  expect_pixel 200 228 $black "x axis"
+  expect_pixel 40 100 $black "y axis"
+  expect_pixel 70 226 $black "x mark"
+  expect_pixel 38 28 $black "y mark"
+  expect_pixel 41 225 $red "sine, step 1"
+  expect_pixel 130 28 $red "sine, step 90"
+  expect_pixel 123 29 $red "sine, step 83"
+  expect_pixel 220 228 $red "sine, step 180"
+  expect_pixel 317 427 $red "sine, step 277"
+  expect_pixel 310 428 $red "sine, step 270"
+  expect_pixel 41 28 $blue "cosine, step 1"
+  expect_pixel 130 228 $blue "cosine, step 90"
+  expect_pixel 220 428 $blue "cosine, step 180"
+  expect_pixel 310 228 $blue "cosine, step 270"
+  expect_pixel 85 87 $blue "shared point, step 45"
+  expect_pixel 265 369 $blue "shared point, step 225"
+  expect_pixel 400 28 $white "no point at 360 degrees"
+}
+
+# The lowest row with ink in the box of the y label whose mark is at row $1, counted from
+# the box's top (labels are written 8 pixels above their mark, from column 15).
+label_bottom() {
+  convert "$WORK/shot.png" -crop "23x20+$((WX + 15))+$((WY + $1 - 8))" +repage \
+    -colorspace gray -threshold 50% txt:- |
+    awk -F'[,: ]+' '/^[0-9]/ && /gray\(0/ { if ($2 > low) low = $2 } END { print low + 0 }'
+}
+
+# Checks the y labels' decimal separator in the latest screenshot: "comma" (the tail of
+# "-0,9" and "0,9" reaches below the digits, as that of "-1" and "1" does not) or "point".
+check_label_separator() {
+  local whole fraction
+  for marks in "428 408" "28 48"; do
+    read -r whole fraction <<<"$marks"
+    local low_whole low_fraction
+    low_whole=$(label_bottom "$whole")
+    low_fraction=$(label_bottom "$fraction")
+    if [[ $1 == comma ]]; then
+      ((low_fraction > low_whole)) ||
+        fail "the label at row $fraction has no comma (ink down to $low_fraction, whole label $low_whole)"
+    else
+      ((low_fraction == low_whole)) ||
+        fail "the label at row $fraction has no point (ink down to $low_fraction, whole label $low_whole)"
+    fi
+  done
+}
+
+# The surface, without its last column (under the text box), of the latest screenshot.
+crop_surface() { convert "$WORK/shot.png" -crop "424x457+$WX+$WY" +repage "$1"; }

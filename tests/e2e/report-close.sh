@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Under a window manager, a close request while an error report is open: the open report
+# blocks the window and Qt drops the request, so the program runs on with the report open
+# and hangs on nothing; once the report is closed, closing the window ends the program at
+# once with exit code 0. (Started where the lesson texts are not, lesson 2 fails at its
+# first tick, 0.1 s after the click, and again at 5.1 s.)
+source "$(dirname "$0")/lib.sh"
+[[ -n ${WM_PID:-} ]] || fail "this test needs a window manager: run it with E2E_WM=openbox"
+mkdir "$WORK/empty"
+start_app "$WORK/empty"
+click_button
+sleep 0.5
+wait_button_enabled 10 "lesson 1"
+click_button
+started=$SECONDS
+BOX=$(timeout 3 xdotool search --sync --onlyvisible --name '^kresleni-grafu$' | head -1) ||
+  fail "no error report within 3 s"
+wmctrl -i -c "$WIN"
+sleep 1
+kill -0 "$APP_PID" || fail "the program ended while its error report was open"
+xdotool search --onlyvisible --name '^kresleni-grafu$' >/dev/null || fail "the error report is gone"
+wmctrl -i -c "$BOX"
+sleep 0.5
+xdotool search --onlyvisible --name '^kresleni-grafu$' >/dev/null && fail "the error report did not close"
+((SECONDS - started < 5)) || fail "too slow: the next failing tick may have opened another report"
+closed_at=$(date +%s%N)
+wmctrl -i -c "$WIN"
+wait_app_end 3
+echo "report-close: a close with the report open was dropped; after the report, the program ended in $((($(date +%s%N) - closed_at) / 1000000)) ms with exit code $APP_RC"
+[[ $APP_RC == 0 ]] || fail "the program ended with exit code $APP_RC, expected 0"
