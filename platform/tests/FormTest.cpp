@@ -107,7 +107,7 @@ struct KeyCase {
     bool presses;
 };
 
-class ButtonKey : public FormTest, public testing::WithParamInterface<KeyCase> {
+class ButtonKey : public Window, public testing::WithParamInterface<KeyCase> {
   protected:
     int clicks = 0;
     void SetUp() override {
@@ -147,13 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"letter", Qt::Key_A, Qt::NoModifier, false}),
     NameOfRow());
 
-TEST_F(FormTest, TheButtonIsNeverTheWindowsDefaultButton) {
+TEST_F(Window, TheButtonIsNeverTheWindowsDefaultButton) {
     const auto* button = static_cast<QPushButton*>(NativeWidget(*form.button));
     EXPECT_FALSE(button->isDefault());
     EXPECT_FALSE(button->autoDefault());
 }
 
-TEST_F(FormTest, EnterInTheTextBoxBreaksTheLine) {
+TEST_F(Window, EnterInTheTextBoxBreaksTheLine) {
     auto* memo = static_cast<QPlainTextEdit*>(NativeWidget(*form.memo));
     memo->setPlainText("ab");
     memo->moveCursor(QTextCursor::End);
@@ -164,7 +164,7 @@ TEST_F(FormTest, EnterInTheTextBoxBreaksTheLine) {
 
 // Qt's offscreen platform frames its windows with 2 pixels on every side, as a window
 // manager does: the frame is known only once the window is shown.
-TEST_F(FormTest, TheOuterSizeIsFittedOnceWhenTheWindowIsFirstFramed) {
+TEST_F(Window, TheOuterSizeIsFittedOnceWhenTheWindowIsFirstFramed) {
     form.SetWidth(800);
     form.SetHeight(600);
     EXPECT_EQ(NativeWidget(form)->size(), QSize(800, 600)) << "no frame yet";
@@ -181,7 +181,7 @@ TEST_F(FormTest, TheOuterSizeIsFittedOnceWhenTheWindowIsFirstFramed) {
     EXPECT_EQ(form.Width(), 1004);
 }
 
-TEST_F(FormTest, AnOuterSizeSetOnAFramedWindowCountsTheFrame) {
+TEST_F(Window, AnOuterSizeSetOnAFramedWindowCountsTheFrame) {
     form.Show();
     QApplication::processEvents();
     form.SetWidth(500);
