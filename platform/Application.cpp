@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <new>
 
 TApplication* Application = nullptr;
@@ -58,6 +61,15 @@ void TApplication::Initialize() {
         QApplication::setWindowIcon(icon); // the windows' and the taskbar's
     LoadRegionalFormatSettings();
     Randomize();
+}
+
+void TApplication::SetToolkitLanguage(const QString& language) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    QCoreApplication::installTranslator(translator.get());
+    translator_ = std::move(translator); // the one before, if any, leaves as it goes
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> form) {

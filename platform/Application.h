@@ -11,6 +11,7 @@
 #include <vector>
 
 class QApplication;
+class QTranslator;
 class TForm;
 
 // The application object: sets the toolkit up, owns the timers' scheduler and the forms,
@@ -32,6 +33,10 @@ class TApplication : public FormHost {
     // application icon from the resource group "MAINICON", the regional number format
     // and a clock-seeded random generator.
     void Initialize();
+    // The toolkit's own texts (its file dialog, a text box's edit menu, the names of the
+    // roles that screen readers are told) in `language`, "cs", where the system has the
+    // toolkit's translations for it; else they stay in English.
+    void SetToolkitLanguage(const QString& language);
     // Qt's top-level windows own their taskbar entries already, and there is no hidden
     // application window to keep off the taskbar, so either value leaves things as they are.
     void SetMainFormOnTaskBar(bool /*onTaskBar*/) {}
@@ -61,6 +66,7 @@ class TApplication : public FormHost {
     int* argc_ = nullptr;
     char** argv_ = nullptr;
     std::unique_ptr<QApplication> toolkit_; // first in, last out: it outlives every widget
+    std::unique_ptr<QTranslator> translator_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<ErrorReporter> reporter_;
     QString title_;

@@ -1,7 +1,9 @@
 #include "Form.h"
 
+#include "AccessibleRole.h"
 #include "NativeWidget.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,7 +17,7 @@
 // watched on the native window and clear the exposed part as well.
 class TForm::View : public QWidget {
   public:
-    explicit View(TForm& form) : form_(form) {}
+    explicit View(TForm& form) : form_(form) { SetAccessibleRole(*this, QAccessible::Window); }
 
     QImage overlay;
     QRegion ownDirty;
@@ -117,8 +119,14 @@ TTimer* TForm::NewTimer() {
 QString TForm::Caption() const {
     return view_->windowTitle();
 }
+// The window's accessible name is its caption; the toolkit changes it without a word, so
+// the change is told here.
 void TForm::SetCaption(const QString& caption) {
+    if (caption == view_->windowTitle())
+        return;
     view_->setWindowTitle(caption);
+    QAccessibleEvent named(view_.get(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
 }
 
 int TForm::Width() const {

@@ -6,6 +6,7 @@
 #include "RowNames.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -121,6 +122,24 @@ TEST(ErrorBox, ShowsOneModalErrorBoxAndSendsFurtherReportsToStandardError) {
     reporter.Report("Kresleni-grafu", "third.");
     ASSERT_EQ(OpenBoxes().size(), 1u);
     EXPECT_EQ(OpenBoxes().front()->text(), QStringLiteral("third."));
+    CloseAndDelete(OpenBoxes().front());
+}
+
+// A tick may fail while the picture's menu is open: the box must not wait behind the menu,
+// which would keep the mouse and the keyboard to itself.
+TEST(ErrorBox, ClosesAnOpenPopupMenuSoThatTheBoxGetsTheInput) {
+    QWidget window;
+    window.show();
+    QMenu menu(&window);
+    menu.addAction("Uložit obrázek…");
+    menu.popup(window.mapToGlobal(QPoint(10, 10)));
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+
+    MessageBoxReporter reporter;
+    reporter.Report("Kresleni-grafu", "Cannot open file.");
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_EQ(OpenBoxes().size(), 1u);
     CloseAndDelete(OpenBoxes().front());
 }
 
