@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config git
-  qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libbenchmark-dev
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream dpkg-dev file
