@@ -32,7 +32,8 @@ class PictureCommands : public CourseFixture {
             ASSERT_GE(ClickAndFinish(), 0) << "lesson " << lesson;
     }
     // Answers every save dialog with `answer` (nullopt: cancel), after `whileOpen`.
-    void AnswerSaveDialog(std::optional<String> answer, std::function<void()> whileOpen = {}) {
+    void AnswerSaveDialog(const std::optional<String>& answer,
+                          const std::function<void()>& whileOpen = {}) {
         SetSaveFileNamePrompt([this, answer, whileOpen](const TSaveDialog& dialog) {
             asked_.push_back(dialog.Title + " | " + dialog.InitialDir + " | " + dialog.FileName);
             if (whileOpen)

@@ -40,17 +40,20 @@ class SaveDialog : public testing::Test {
     QString Folder() const { return QString::fromStdString(dir.Path().string()); }
 
     // Runs `answer` on the dialog that the toolkit shows, once it is up.
-    static void WhenTheDialogIsUp(std::function<void(QFileDialog&)> answer) {
-        QTimer::singleShot(0, [answer = std::move(answer)] {
+    void WhenTheDialogIsUp(const std::function<void(QFileDialog&)>& answer) {
+        answerer_.setSingleShot(true);
+        QObject::connect(&answerer_, &QTimer::timeout, [answer] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr) << "no file dialog is up";
             answer(*dialog);
         });
+        answerer_.start(0);
     }
 
     TemporaryWorkingDirectory dir;
     ApplicationOnVirtualClock host;
     DialogForm form{host.Application()};
+    QTimer answerer_;
 };
 
 TEST_F(SaveDialog, TheToolkitsDialogOpensWhereAskedAndAddsTheExtensionToABareName) {

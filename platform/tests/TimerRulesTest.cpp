@@ -261,6 +261,16 @@ TEST(TimerRulesLifetime, DestroyingAnArmedTimerDisarmsIt) {
     EXPECT_FALSE(clock.PendingWakeUp().has_value());
 }
 
+// Runs an event loop of its own for `ms`, as a modal dialog's exec() does.
+void RunEventLoopFor(int ms) {
+    QEventLoop loop;
+    QTimer end;
+    end.setSingleShot(true);
+    QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+    end.start(ms);
+    loop.exec();
+}
+
 // The dialog's own event loop on the real clock, as QDialog::exec runs it: the program's
 // wake-ups fire inside it, and must run no tick there.
 TEST(TimerRulesOnTheEventLoop, ADialogsOwnLoopRunsNoTickAndTheDueTickRunsOnceAfterIt) {
@@ -272,16 +282,12 @@ TEST(TimerRulesOnTheEventLoop, ADialogsOwnLoopRunsNoTickAndTheDueTickRunsOnceAft
     timer.SetOnTimer([&ticks](TObject*) { ++ticks; });
     {
         const TimerScheduler::ModalSection dialog(scheduler);
-        QEventLoop loop;
-        QTimer::singleShot(200, &loop, &QEventLoop::quit);
-        loop.exec();
+        RunEventLoopFor(200);
         EXPECT_EQ(ticks, 0) << "twenty intervals passed inside the dialog";
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(ticks, 1) << "the missed ticks do not pile up";
-    QEventLoop loop;
-    QTimer::singleShot(100, &loop, &QEventLoop::quit);
-    loop.exec();
+    RunEventLoopFor(100);
     EXPECT_GT(ticks, 3) << "the timer goes on at its own pace";
 }
 
