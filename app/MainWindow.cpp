@@ -1,6 +1,8 @@
+#include "app/PictureCommands.h"
 #include "app/Unit1.h"
 #include "graph/CurveLessons.h"
 #include "graph/ScaleLessons.h"
+#include "graph/SurfaceDescription.h"
 #include "graph/SurfaceLessons.h"
 #include "lessons/LessonSequencer.h"
 #include "lessons/LessonState.h"
@@ -16,15 +18,19 @@ TNotifyEvent Bind(TForm1* form, void (TForm1::*handler)(TObject*)) {
 } // namespace
 
 // The window as designed: widgets in their creation order, timers created enabled at
-// 1000 ms and then given their designed interval and handler.
+// 1000 ms and then given their designed interval and handler; then the surface's menu,
+// whose commands wait for lesson 1 to make the picture, and the save dialog.
 TForm1::TForm1(FormHost& host) : TForm(host) {
     SetCaption("Form1");
     SetClientSize(792, 566);
 
     Image1 = Own<TImage>(*this);
     Image1->SetBounds(0, 0, 425, 457);
+    Image1->SetAccessibleName("Kreslicí plocha");
+    Image1->SetAccessibleDescription(SurfaceDescription(TSurfaceContents{}));
     Memo1 = Own<TMemo>(*this);
     Memo1->SetBounds(424, 31, 360, 426);
+    Memo1->SetAccessibleName("Výklad lekce");
     Memo1->SetFont(Font());
     Memo1->SetText("Memo1");
     Memo1->SetTabOrder(0);
@@ -48,6 +54,25 @@ TForm1::TForm1(FormHost& host) : TForm(host) {
     Timer11 = NewTimer();
     Timer11->SetInterval(100);
     Timer11->SetOnTimer(Bind(this, &TForm1::Timer11Timer));
+
+    PopupMenu1 = Own<TPopupMenu>(*this);
+    SavePicture1 = Own<TMenuItem>(*PopupMenu1);
+    SavePicture1->SetCaption("Uložit obrázek…");
+    SavePicture1->SetShortCut("Ctrl+S");
+    SavePicture1->SetEnabled(false);
+    SavePicture1->SetOnClick(Bind(this, &TForm1::SavePicture1Click));
+    CopyPicture1 = Own<TMenuItem>(*PopupMenu1);
+    CopyPicture1->SetCaption("Kopírovat obrázek");
+    CopyPicture1->SetShortCut("Ctrl+C");
+    CopyPicture1->SetEnabled(false);
+    CopyPicture1->SetOnClick(Bind(this, &TForm1::CopyPicture1Click));
+    Image1->SetPopupMenu(PopupMenu1);
+    SaveDialog1 = Own<TSaveDialog>(*this);
+    SaveDialog1->Title = "Uložit obrázek";
+    SaveDialog1->InitialDir = UserPicturesFolder();
+    SaveDialog1->FileName = "graf.png";
+    SaveDialog1->Filter = "Obrázek PNG (*.png)";
+    SaveDialog1->DefaultExt = "png";
 
     SetOnCreate(Bind(this, &TForm1::FormCreate));
 }
@@ -94,4 +119,10 @@ void TForm1::Timer6Timer(TObject*) {
 }
 void TForm1::Timer11Timer(TObject*) {
     DrawCreditStep();
+}
+void TForm1::SavePicture1Click(TObject*) {
+    SaveSurfacePicture();
+}
+void TForm1::CopyPicture1Click(TObject*) {
+    CopySurfacePicture();
 }

@@ -5,6 +5,7 @@
 
 void StartProgram(TApplication& application) {
     application.Initialize();
+    application.SetToolkitLanguage("cs"); // its dialogs and role names in Czech, as ours
     application.SetMainFormOnTaskBar(true);
     application.CreateForm(Form1);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Button.h"
+#include "Dialogs.h"
 #include "Form.h"
 #include "FormHost.h"
 #include "Image.h"
 #include "Memo.h"
+#include "Menus.h"
 #include "Timer.h"
 
 #include <array>
@@ -13,7 +15,8 @@
 // handlers are in MainWindow.cpp.
 //
 // The main window: the drawing surface, the lesson button, ten lesson timers, the
-// narration box and the marquee's timer. Every handler works through Form1.
+// narration box and the marquee's timer; the surface's menu, which saves or copies its
+// picture, and the dialog that asks where to save it. Every handler works through Form1.
 class TForm1 : public TForm {
   public:
     explicit TForm1(FormHost& host);
@@ -32,6 +35,10 @@ class TForm1 : public TForm {
     TTimer* Timer10;
     TMemo* Memo1;
     TTimer* Timer11;
+    TPopupMenu* PopupMenu1;
+    TMenuItem* SavePicture1;
+    TMenuItem* CopyPicture1;
+    TSaveDialog* SaveDialog1;
 
     void Button1Click(TObject* Sender);
     void FormCreate(TObject* Sender);
@@ -42,6 +49,8 @@ class TForm1 : public TForm {
     void Timer5Timer(TObject* Sender);
     void Timer6Timer(TObject* Sender);
     void Timer11Timer(TObject* Sender);
+    void SavePicture1Click(TObject* Sender);
+    void CopyPicture1Click(TObject* Sender);
 
     // Timer1 ... Timer10: timer N paces lesson N.
     std::array<TTimer*, 10> LessonTimers() const {

@@ -3,6 +3,7 @@
 #include "String.h"
 #include "app/Unit1.h"
 #include "graph/CurvePoint.h"
+#include "graph/SurfaceDescription.h"
 #include "lessons/LessonFiles.h"
 #include "lessons/LessonState.h"
 #include "lessons/LessonText.h"
@@ -11,7 +12,8 @@ namespace {
 
 constexpr int kFullTurn = 360;
 
-void PlotCurveTick(CurveFunction function, const String& narrationFile, TColor color) {
+void PlotCurveTick(CurveFunction function, const String& narrationFile, TColor color,
+                   CurveProgress& progress) {
     SetLessonInterval(5);
     AdvanceLessonStep();
     if (LessonState.LessonStep < 2)
@@ -23,6 +25,8 @@ void PlotCurveTick(CurveFunction function, const String& narrationFile, TColor c
         LessonState.Angle = point.Angle;
         LessonState.CurveValue = point.CurveValue;
         Form1->Image1->Canvas()->SetPixel(point.X, point.Y, color);
+        NoteCurvePoint(progress, LessonState.LessonStep, kFullTurn - 1);
+        TellSurfaceContents();
     }
     if (LessonState.LessonStep == kFullTurn)
         Form1->Button1->SetEnabled(true);
@@ -31,9 +35,9 @@ void PlotCurveTick(CurveFunction function, const String& narrationFile, TColor c
 } // namespace
 
 void PlotSineTick() {
-    PlotCurveTick(CurveFunction::Sine, LessonFile::Sine, clRed);
+    PlotCurveTick(CurveFunction::Sine, LessonFile::Sine, clRed, SurfaceContents.sine);
 }
 
 void PlotCosineTick() {
-    PlotCurveTick(CurveFunction::Cosine, LessonFile::Cosine, clBlue);
+    PlotCurveTick(CurveFunction::Cosine, LessonFile::Cosine, clBlue, SurfaceContents.cosine);
 }

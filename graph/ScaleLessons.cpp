@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 #include "app/Unit1.h"
+#include "graph/SurfaceDescription.h"
 #include "lessons/LessonFiles.h"
 #include "lessons/LessonState.h"
 #include "lessons/LessonText.h"
@@ -39,15 +40,22 @@ void DrawXScaleTick() {
         for (i = 1; i <= nx; ++i) {
             canvas->MoveTo(XMarkColumn(i), originY - 2);
             canvas->LineTo(XMarkColumn(i), originY + 2);
+            SurfaceContents.xMarks = true;
             SetLessonInterval(5000);
         }
+        TellSurfaceContents();
     }
     if (LessonState.LessonStep == 2) {
         for (i = 0; i <= nx; ++i) {
             LoadLessonText(LessonFile::XLabels);
-            canvas->TextOut(XMarkColumn(i), originY + 5, IntToStr(LessonState.XTickStep * i));
+            const String label = IntToStr(LessonState.XTickStep * i);
+            canvas->TextOut(XMarkColumn(i), originY + 5, label);
+            if (i == 0)
+                SurfaceContents.xLabels.first = label;
+            SurfaceContents.xLabels.last = label; // the scale so far
             Form1->Button1->SetEnabled(true);
         }
+        TellSurfaceContents();
     }
 }
 
@@ -64,14 +72,21 @@ void DrawYScaleTick() {
         for (i = 0; i <= ny; ++i) {
             canvas->MoveTo(originX - 2, YMarkRow(i));
             canvas->LineTo(originX + 2, YMarkRow(i));
+            SurfaceContents.yMarks = true;
             SetLessonInterval(5000);
         }
+        TellSurfaceContents();
     }
     if (LessonState.LessonStep == 2) {
         for (i = 0; i <= ny; ++i) {
             LoadLessonText(LessonFile::YLabels);
-            canvas->TextOut(originX - 25, YMarkRow(i) - 8, FloatToStr(YLabelValue(i)));
+            const String label = FloatToStr(YLabelValue(i));
+            canvas->TextOut(originX - 25, YMarkRow(i) - 8, label);
+            if (i == 0)
+                SurfaceContents.yLabels.first = label;
+            SurfaceContents.yLabels.last = label; // the scale so far
             Form1->Button1->SetEnabled(true);
         }
+        TellSurfaceContents();
     }
 }

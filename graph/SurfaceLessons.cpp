@@ -1,6 +1,7 @@
 #include "graph/SurfaceLessons.h"
 
 #include "app/Unit1.h"
+#include "graph/SurfaceDescription.h"
 #include "lessons/LessonFiles.h"
 #include "lessons/LessonState.h"
 #include "lessons/LessonText.h"
@@ -24,10 +25,17 @@ void PrepareSurfaceTick() {
     if (LessonState.LessonStep == 1) {
         FillSurface(kPaleYellow); // the first use of the canvas creates the picture
         Form1->Image1->Canvas()->TextOut(20, 20, "Image1");
+        SurfaceContents.background = SurfaceBackground::PaleYellowWithName;
+        TellSurfaceContents();
+        // With the picture there is something to keep.
+        Form1->SavePicture1->SetEnabled(true);
+        Form1->CopyPicture1->SetEnabled(true);
         SetLessonInterval(5000);
     }
     if (LessonState.LessonStep == 2) {
         FillSurface(clWhite);
+        SurfaceContents.background = SurfaceBackground::WhiteWithFrame;
+        TellSurfaceContents();
         Form1->Button1->SetEnabled(true);
     }
 }
@@ -42,12 +50,16 @@ void DrawAxesTick() {
         TCanvas* canvas = Form1->Image1->Canvas();
         canvas->MoveTo(originX - 2, originY);
         canvas->LineTo(originX + LessonState.XAxisLength + 3, originY);
+        SurfaceContents.xAxis = true;
+        TellSurfaceContents();
     }
     if (LessonState.LessonStep == 4) {
         LoadLessonText(LessonFile::YAxis);
         TCanvas* canvas = Form1->Image1->Canvas();
         canvas->MoveTo(originX, 10);
         canvas->LineTo(originX, Form1->Image1->Height() - 10);
+        SurfaceContents.yAxis = true;
+        TellSurfaceContents();
         StopLessonTimers();
         Form1->Button1->SetEnabled(true);
     }

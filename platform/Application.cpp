@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <new>
 
 TApplication* Application = nullptr;
@@ -74,6 +77,15 @@ void TApplication::Initialize() {
         QCoreApplication::instance()->installEventFilter(regionalSettingsWatcher_.get());
     }
     Randomize();
+}
+
+void TApplication::SetToolkitLanguage(const QString& language) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    QCoreApplication::installTranslator(translator.get());
+    translator_ = std::move(translator); // the one before, if any, leaves as it goes
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> form) {

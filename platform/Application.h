@@ -12,6 +12,7 @@
 
 class QApplication;
 class QObject;
+class QTranslator;
 class TForm;
 
 // The application object: sets the toolkit up, owns the timers' scheduler and the forms,
@@ -34,6 +35,10 @@ class TApplication : public FormHost {
     // (read again whenever the toolkit announces a change of the regional settings) and a
     // clock-seeded random generator.
     void Initialize();
+    // The toolkit's own texts (its file dialog, a text box's edit menu, the names of the
+    // roles that screen readers are told) in `language`, "cs", where the system has the
+    // toolkit's translations for it; else they stay in English.
+    void SetToolkitLanguage(const QString& language);
     // Qt's top-level windows own their taskbar entries already, and there is no hidden
     // application window to keep off the taskbar, so either value leaves things as they are.
     void SetMainFormOnTaskBar(bool /*onTaskBar*/) {}
@@ -67,6 +72,7 @@ class TApplication : public FormHost {
     char** argv_ = nullptr;
     std::unique_ptr<QApplication> toolkit_; // first in, last out: it outlives every widget
     std::unique_ptr<QObject> regionalSettingsWatcher_;
+    std::unique_ptr<QTranslator> translator_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<ErrorReporter> reporter_;
     QString title_;

@@ -1,9 +1,39 @@
 #include "Control.h"
 
 #include "Form.h"
+#include "Menus.h"
 #include "NativeWidget.h"
 
+#include <QKeyEvent>
 #include <QWidget>
+
+namespace {
+
+// Opens a control's popup menu for Shift+F10, which the toolkit leaves to the program (the
+// menu key and the right click come as context-menu requests of their own). It lives as a
+// child of the control's widget.
+class MenuKeyFilter : public QObject {
+  public:
+    MenuKeyFilter(QWidget& widget, const TControl& control) : QObject(&widget), control_(control) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !control_.PopupMenu())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F10 || key->modifiers() != Qt::ShiftModifier)
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        const QPoint centre = widget->mapToGlobal(widget->rect().center());
+        control_.PopupMenu()->Popup(centre.x(), centre.y());
+        return true;
+    }
+
+  private:
+    const TControl& control_;
+};
+
+} // namespace
 
 TControl::TControl(TForm& owner, QWidget* widget) : owner_(owner), widget_(widget) {}
 
@@ -44,6 +74,41 @@ void TControl::SetTabOrder(int order) {
 
 bool TControl::TabStop() const {
     return (widget_->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+String TControl::AccessibleName() const {
+    return widget_->accessibleName();
+}
+void TControl::SetAccessibleName(const String& name) {
+    widget_->setAccessibleName(name);
+}
+
+String TControl::AccessibleDescription() const {
+    return widget_->accessibleDescription();
+}
+// The toolkit announces every description it is given, the same one again included.
+void TControl::SetAccessibleDescription(const String& description) {
+    if (description != widget_->accessibleDescription())
+        widget_->setAccessibleDescription(description);
+}
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+    popupMenu_ = menu;
+    static const QString kWired = QStringLiteral("popup menu keys");
+    if (!menu || widget_->findChild<QObject*>(kWired, Qt::FindDirectChildrenOnly))
+        return;
+    if (widget_->focusPolicy() == Qt::NoFocus)
+        widget_->setFocusPolicy(Qt::ClickFocus);
+    widget_->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* keys = new MenuKeyFilter(*widget_, *this);
+    keys->setObjectName(kWired);
+    widget_->installEventFilter(keys);
+    QObject::connect(widget_, &QWidget::customContextMenuRequested, keys, [this](QPoint at) {
+        if (popupMenu_) {
+            const QPoint onScreen = widget_->mapToGlobal(at);
+            popupMenu_->Popup(onScreen.x(), onScreen.y());
+        }
+    });
 }
 
 QWidget* NativeWidget(const TControl& control) {

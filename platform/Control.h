@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Object.h"
+#include "String.h"
 
 class QWidget;
 class TForm;
+class TPopupMenu;
 
 // A visual control: a widget placed at fixed pixels within its form's client area. The
 // form's window owns the widget, as Qt parents own their children.
@@ -22,6 +24,19 @@ class TControl : public TObject {
     // Whether Tab can move the focus to the control.
     bool TabStop() const;
 
+    // What a screen reader tells of the control: its name, and a description of what it
+    // shows now. A new description is announced; the same one set again is not.
+    String AccessibleName() const;
+    void SetAccessibleName(const String& name);
+    String AccessibleDescription() const;
+    void SetAccessibleDescription(const String& description);
+
+    // The menu that a right click on the control opens, and so do the menu key and
+    // Shift+F10 while the control has the focus. A control that otherwise takes no focus
+    // takes it when clicked once it has a menu, and still none from Tab.
+    void SetPopupMenu(TPopupMenu* menu);
+    TPopupMenu* PopupMenu() const { return popupMenu_; }
+
   protected:
     TControl(TForm& owner, QWidget* widget);
     TForm& Owner() const { return owner_; }
@@ -34,4 +49,5 @@ class TControl : public TObject {
 
     TForm& owner_;
     QWidget* widget_;
+    TPopupMenu* popupMenu_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <QString>
 #include <exception>
 #include <string>
+#include <system_error>
 
 // An error that carries the message the error report shows.
 class Exception : public std::exception {
@@ -21,6 +22,17 @@ class Exception : public std::exception {
 class EFOpenError : public Exception {
   public:
     using Exception::Exception;
+};
+
+// A file that could not be written; Code() says why, as the operating system put it.
+class EFCreateError : public Exception {
+  public:
+    EFCreateError(QString message, std::error_code code)
+        : Exception(std::move(message)), code_(code) {}
+    std::error_code Code() const { return code_; }
+
+  private:
+    std::error_code code_;
 };
 
 // A system resource (a timer, memory for a text) that could not be had.

@@ -1,7 +1,9 @@
 #include "Form.h"
 
+#include "AccessibleRole.h"
 #include "NativeWidget.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -19,7 +21,7 @@
 // size changes (maximise, restore, the user's resize), and being covered clears nothing.
 class TForm::View : public QWidget {
   public:
-    explicit View(TForm& form) : form_(form) {}
+    explicit View(TForm& form) : form_(form) { SetAccessibleRole(*this, QAccessible::Window); }
 
     QImage overlay;
     QRegion ownDirty;
@@ -132,8 +134,14 @@ TTimer* TForm::NewTimer() {
 QString TForm::Caption() const {
     return view_->windowTitle();
 }
+// The window's accessible name is its caption; the toolkit changes it without a word, so
+// the change is told here.
 void TForm::SetCaption(const QString& caption) {
+    if (caption == view_->windowTitle())
+        return;
     view_->setWindowTitle(caption);
+    QAccessibleEvent named(view_.get(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
 }
 
 int TForm::Width() const {

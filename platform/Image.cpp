@@ -1,5 +1,12 @@
 #include "Image.h"
 
+#include "AccessibleRole.h"
+#include "Exceptions.h"
+#include "RegularFile.h"
+#include "WholeFile.h"
+
+#include <QBuffer>
+#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
@@ -12,11 +19,39 @@ TBitmap::TBitmap(int width, int height)
     raster_.fill(Qt::white);
 }
 
+void TBitmap::SaveToFile(const String& fileName) const {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!raster_.save(&buffer, "PNG"))
+        throw EFCreateError(FileErrorMessage("Cannot create file", fileName,
+                                             QStringLiteral("The picture cannot be encoded")),
+                            std::make_error_code(std::errc::not_enough_memory));
+    WriteWholeFile(fileName, png);
+}
+
+void TBitmap::LoadFromFile(const String& fileName) {
+    QImageReader reader(fileName);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw EFOpenError(FileErrorMessage("Cannot open file", fileName, reader.errorString()));
+    Assign(image);
+}
+
+void TBitmap::Assign(const QImage& image) {
+    raster_ = image.convertToFormat(QImage::Format_RGB32); // in place: the canvas keeps it
+    raster_.setDevicePixelRatio(1);
+    if (onChange_)
+        onChange_(raster_.rect());
+}
+
 // Paints the picture unscaled at the top-left corner. With Qt's device-pixel ratio
 // rounded to a whole number, a high-density screen shows each pixel as a whole block.
 class TImage::View : public QWidget {
   public:
-    using QWidget::QWidget;
+    explicit View(QWidget* parent) : QWidget(parent) {
+        SetAccessibleRole(*this, QAccessible::Graphic);
+    }
     const TBitmap* picture = nullptr;
 
   protected:

@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "Control.h"
+#include "String.h"
 
 #include <QImage>
 #include <memory>
@@ -15,6 +16,17 @@ class TBitmap {
     TBitmap& operator=(const TBitmap&) = delete;
     TCanvas* Canvas() { return &canvas_; }
     const TCanvas* Canvas() const { return &canvas_; }
+    int Width() const { return raster_.width(); }
+    int Height() const { return raster_.height(); }
+    // Writes the raster as a PNG file, pixel for pixel and without loss, whatever the
+    // screen's density. The write replaces a file of that name only once it has fully
+    // succeeded; else it fails with EFCreateError and leaves everything as it was.
+    void SaveToFile(const String& fileName) const;
+    // Replaces the picture, size included, by an image file's (PNG and the other formats
+    // that the toolkit reads). Fails with EFOpenError when the file holds no such image.
+    void LoadFromFile(const String& fileName);
+    // Replaces the picture, size included, by `image`.
+    void Assign(const QImage& image);
     // Whoever shows the picture learns here which part of it a drawing changed.
     void SetOnChange(std::function<void(const QRect&)> onChange) {
         onChange_ = std::move(onChange);

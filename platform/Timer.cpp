@@ -95,8 +95,8 @@ TTimer* TimerScheduler::EarliestArmed() const {
 }
 
 void TimerScheduler::RequestNextWakeUp() {
-    if (inTick_)
-        return; // the running tick asks once it has returned
+    if (inTick_ || openModalSections_ > 0)
+        return; // the running tick, or the last modal section, asks once it has ended
     const TTimer* next = EarliestArmed();
     clock_.RequestWakeUp(next ? std::optional(next->due_) : std::nullopt);
 }
@@ -105,7 +105,7 @@ void TimerScheduler::RequestNextWakeUp() {
 // and repaints before the next one. Ticks never pile up: a timer that fell behind moves
 // its next tick to the first multiple of its interval still ahead.
 void TimerScheduler::RunDueTick() {
-    if (inTick_)
+    if (inTick_ || openModalSections_ > 0)
         return;
     TTimer* timer = EarliestArmed();
     const Clock::Time now = clock_.Now();
@@ -119,4 +119,13 @@ void TimerScheduler::RunDueTick() {
         inTick_ = false;
     }
     RequestNextWakeUp();
+}
+
+TimerScheduler::ModalSection::ModalSection(TimerScheduler& scheduler) : scheduler_(scheduler) {
+    ++scheduler_.openModalSections_;
+}
+
+TimerScheduler::ModalSection::~ModalSection() {
+    --scheduler_.openModalSections_;
+    scheduler_.RequestNextWakeUp();
 }

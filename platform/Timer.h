@@ -53,6 +53,21 @@ class TimerScheduler {
     // How many timers the system can hold armed at once; arming one more fails.
     void SetCapacity(std::size_t armedTimers) { capacity_ = armedTimers; }
 
+    // Open while a handler waits in an event loop of its own (a modal dialog): no tick runs
+    // inside it, so ticks stay between handlers. A timer that falls due meanwhile ticks once
+    // after the last section has closed, one tick at a time as ever, and its later ticks
+    // keep to its own rhythm: time spent in the dialog is not made up.
+    class ModalSection {
+      public:
+        explicit ModalSection(TimerScheduler& scheduler);
+        ModalSection(const ModalSection&) = delete;
+        ModalSection& operator=(const ModalSection&) = delete;
+        ~ModalSection();
+
+      private:
+        TimerScheduler& scheduler_;
+    };
+
   private:
     friend class TTimer;
     void Add(TTimer& timer);
@@ -69,4 +84,5 @@ class TimerScheduler {
     std::size_t capacity_ = 1000;
     std::uint64_t nextArmOrder_ = 0;
     bool inTick_ = false;
+    int openModalSections_ = 0;
 };

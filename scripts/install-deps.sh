@@ -7,11 +7,12 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config git
-  qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev libgtest-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation locales
+  qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n libgl-dev libgtest-dev
+  libbenchmark-dev fonts-dejavu-core fonts-liberation locales
   xvfb xauth xdotool x11-utils imagemagick openbox wmctrl weston
   desktop-file-utils appstream dpkg-dev file
   python3 clang-format clang-tidy
+  dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

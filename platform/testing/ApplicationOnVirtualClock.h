@@ -14,11 +14,16 @@ class ApplicationOnVirtualClock {
     std::vector<ShownReport> reports;
 
     explicit ApplicationOnVirtualClock(const QString& programPath = "/usr/bin/kresleni-grafu")
-        : application_(std::make_unique<VirtualClock>(),
-                       std::make_unique<RecordingReporter>(reports), programPath) {}
+        : ApplicationOnVirtualClock(std::make_unique<VirtualClock>(), programPath) {}
 
     TApplication& Application() { return application_; }
+    VirtualClock& Clock() { return clock_; }
 
   private:
+    ApplicationOnVirtualClock(std::unique_ptr<VirtualClock> clock, const QString& programPath)
+        : clock_(*clock), application_(std::move(clock),
+                                       std::make_unique<RecordingReporter>(reports), programPath) {}
+
+    VirtualClock& clock_;
     TApplication application_;
 };

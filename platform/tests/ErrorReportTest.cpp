@@ -6,6 +6,7 @@
 #include "RowNames.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -131,6 +132,24 @@ TEST(ErrorBox, ABoxStillOpenWhenItsReporterGoesIsClosedWithIt) {
         ASSERT_EQ(OpenBoxes().size(), 1u);
     }
     EXPECT_TRUE(OpenBoxes().empty());
+}
+
+// A tick may fail while the picture's menu is open: the box must not wait behind the menu,
+// which would keep the mouse and the keyboard to itself.
+TEST(ErrorBox, ClosesAnOpenPopupMenuSoThatTheBoxGetsTheInput) {
+    QWidget window;
+    window.show();
+    QMenu menu(&window);
+    menu.addAction("Uložit obrázek…");
+    menu.popup(window.mapToGlobal(QPoint(10, 10)));
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+
+    MessageBoxReporter reporter;
+    reporter.Report("Kresleni-grafu", "Cannot open file.");
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_EQ(OpenBoxes().size(), 1u);
+    CloseAndDelete(OpenBoxes().front());
 }
 
 } // namespace

@@ -1,10 +1,15 @@
 #include "Exceptions.h"
+#include "QtClock.h"
 #include "RowNames.h"
 #include "Timer.h"
 #include "VirtualClock.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +31,7 @@ struct TimerRig {
                              }};
     TTimer a{scheduler};
     TTimer b{scheduler};
+    std::optional<TimerScheduler::ModalSection> dialog, innerDialog;
 
     int Now() const { return static_cast<int>(clock.Now().count() / 1000); }
     TNotifyEvent Recorder(const std::string& name, const std::function<void()>& extra = {}) {
@@ -144,6 +150,46 @@ const std::vector<Scenario> kScenarios = {
      },
      200,
      {"b@70", "a@100", "b@110", "b@140", "b@170", "a@200", "b@200"}},
+    {"no tick runs while a dialog is open and the due tick runs once after it",
+     [](TimerRig& r) {
+         r.a.SetInterval(100);
+         r.a.SetOnTimer(r.Recorder("a"));
+         r.At(150, [&] { r.dialog.emplace(r.scheduler); });
+         r.At(1000, [&] { r.dialog.reset(); });
+     },
+     1150,
+     {"a@100", "a@1000", "a@1100"}},
+    {"after a dialog every due timer ticks once, earliest due first",
+     [](TimerRig& r) {
+         r.a.SetInterval(100);
+         r.b.SetInterval(70);
+         r.a.SetOnTimer(r.Recorder("a"));
+         r.b.SetOnTimer(r.Recorder("b"));
+         r.At(50, [&] { r.dialog.emplace(r.scheduler); });
+         r.At(500, [&] { r.dialog.reset(); });
+     },
+     600,
+     {"b@500", "a@500", "b@560", "a@600"}},
+    {"ticks wait until the last of nested dialogs has closed",
+     [](TimerRig& r) {
+         r.a.SetInterval(100);
+         r.a.SetOnTimer(r.Recorder("a"));
+         r.At(50, [&] { r.dialog.emplace(r.scheduler); });
+         r.At(60, [&] { r.innerDialog.emplace(r.scheduler); });
+         r.At(300, [&] { r.innerDialog.reset(); });
+         r.At(400, [&] { r.dialog.reset(); });
+     },
+     500,
+     {"a@400", "a@500"}},
+    {"a dialog that closes before anything is due changes no tick",
+     [](TimerRig& r) {
+         r.a.SetInterval(100);
+         r.a.SetOnTimer(r.Recorder("a"));
+         r.At(20, [&] { r.dialog.emplace(r.scheduler); });
+         r.At(80, [&] { r.dialog.reset(); });
+     },
+     300,
+     {"a@100", "a@200", "a@300"}},
     {"a handler that fails stays armed and runs again from its start",
      [](TimerRig& r) {
          r.a.SetInterval(100);
@@ -213,6 +259,36 @@ TEST(TimerRulesLifetime, DestroyingAnArmedTimerDisarmsIt) {
     clock.Advance(1000ms);
     EXPECT_EQ(ticks, 1);
     EXPECT_FALSE(clock.PendingWakeUp().has_value());
+}
+
+// Runs an event loop of its own for `ms`, as a modal dialog's exec() does.
+void RunEventLoopFor(int ms) {
+    QEventLoop loop;
+    QTimer end;
+    end.setSingleShot(true);
+    QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+    end.start(ms);
+    loop.exec();
+}
+
+// The dialog's own event loop on the real clock, as QDialog::exec runs it: the program's
+// wake-ups fire inside it, and must run no tick there.
+TEST(TimerRulesOnTheEventLoop, ADialogsOwnLoopRunsNoTickAndTheDueTickRunsOnceAfterIt) {
+    QtClock clock;
+    int ticks = 0;
+    TimerScheduler scheduler(clock, [](const std::function<void()>& handler) { handler(); });
+    TTimer timer(scheduler);
+    timer.SetInterval(10);
+    timer.SetOnTimer([&ticks](TObject*) { ++ticks; });
+    {
+        const TimerScheduler::ModalSection dialog(scheduler);
+        RunEventLoopFor(200);
+        EXPECT_EQ(ticks, 0) << "twenty intervals passed inside the dialog";
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, 1) << "the missed ticks do not pile up";
+    RunEventLoopFor(100);
+    EXPECT_GT(ticks, 3) << "the timer goes on at its own pace";
 }
 
 } // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Object.h"
+#include "String.h"
+
+#include <functional>
+#include <optional>
+
+class TForm;
+class TSaveDialog;
+
+// Asks the user for the name of a file to save, in the desktop's own file dialog where
+// there is one (else the toolkit's): it opens in InitialDir with FileName proposed, shows
+// the files that Filter names ("Obrázek PNG (*.png)"), adds DefaultExt to a name typed
+// without one and asks before it replaces a file. The dialog keeps the window from input
+// while it is open, and the window's timers wait: no tick runs until it has closed.
+class TSaveDialog : public TObject {
+  public:
+    explicit TSaveDialog(TForm& owner);
+
+    String Title;
+    String InitialDir;
+    String FileName; // the name proposed, then the name chosen
+    String Filter;
+    String DefaultExt;
+
+    // Shows the dialog and waits for it. True with the full name in FileName when the user
+    // has chosen a file; false, with FileName as it was, when the user has cancelled.
+    bool Execute();
+
+  private:
+    TForm& owner_;
+};
+
+// What answers a save dialog in place of the user: a chosen name, or nullopt for cancel.
+// The dialog's timers are held while it runs, as they are for the desktop's dialog.
+using SaveFileNamePrompt = std::function<std::optional<String>(const TSaveDialog& dialog)>;
+// Puts `prompt` in place of the desktop's dialog for every save dialog (tests); an empty
+// prompt puts the desktop's dialog back.
+void SetSaveFileNamePrompt(SaveFileNamePrompt prompt);
+
+// The user's folder for pictures, as the desktop names it; the home folder where there is
+// none.
+String UserPicturesFolder();

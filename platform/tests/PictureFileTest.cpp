@@ -1,0 +1,167 @@
+#include "Clipboard.h"
+#include "Exceptions.h"
+#include "Image.h"
+#include "Printers.h"
+#include "RowNames.h"
+#include "TemporaryWorkingDirectory.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 13;
+constexpr int kHeight = 7;
+
+// A picture in which every pixel differs from its neighbours, with the course's pale
+// yellow and colours one step apart, which any loss, colour management or scaling changes.
+void PaintSample(TBitmap& picture) {
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            picture.Canvas()->SetPixel(x, y, RGB(x * 19 + y, 255 - x * 7, y * 37 + x % 2));
+    picture.Canvas()->SetPixel(0, 0, 0x00E1FFFF);
+    picture.Canvas()->SetPixel(1, 0, 0x00E1FFFE);
+}
+
+// "" when both pictures have the same size and pixels, else the first difference.
+std::string Differences(const TBitmap& actual, const TBitmap& expected) {
+    if (actual.Width() != expected.Width() || actual.Height() != expected.Height())
+        return "size " + std::to_string(actual.Width()) + "x" + std::to_string(actual.Height());
+    for (int y = 0; y < expected.Height(); ++y)
+        for (int x = 0; x < expected.Width(); ++x)
+            if (actual.Canvas()->Pixel(x, y) != expected.Canvas()->Pixel(x, y))
+                return "pixel (" + std::to_string(x) + "," + std::to_string(y) + ")";
+    return "";
+}
+
+std::set<std::string> Entries(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        names.insert(fs::relative(entry.path(), folder).string());
+    return names;
+}
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class PictureFile : public testing::Test {
+  protected:
+    PictureFile() { PaintSample(picture); }
+    QString PathOf(const std::string& name) const {
+        return QString::fromStdString((dir.Path() / name).string());
+    }
+
+    TemporaryWorkingDirectory dir;
+    TBitmap picture{kWidth, kHeight};
+};
+
+TEST_F(PictureFile, ASavedPngReadsBackPixelForPixelAtItsOwnSizeAndLeavesNothingElse) {
+    picture.SaveToFile(PathOf("graf.png"));
+    EXPECT_EQ(Bytes(dir.Path() / "graf.png").substr(0, 8), std::string("\x89PNG\r\n\x1a\n"));
+    EXPECT_EQ(Entries(dir.Path()), std::set<std::string>{"graf.png"});
+
+    TBitmap loaded(1, 1);
+    loaded.LoadFromFile(PathOf("graf.png"));
+    EXPECT_EQ(Differences(loaded, picture), "");
+}
+
+TEST_F(PictureFile, ABareNameIsSavedInTheWorkingDirectory) {
+    picture.SaveToFile("bare.png");
+    TBitmap loaded(1, 1);
+    loaded.LoadFromFile(PathOf("bare.png"));
+    EXPECT_EQ(Differences(loaded, picture), "");
+}
+
+TEST_F(PictureFile, ReplacesAFileOfTheSameNameWhole) {
+    dir.Write("graf.png", std::string(100000, 'x'));
+    picture.SaveToFile(PathOf("graf.png"));
+    TBitmap loaded(1, 1);
+    loaded.LoadFromFile(PathOf("graf.png"));
+    EXPECT_EQ(Differences(loaded, picture), "");
+    EXPECT_EQ(Entries(dir.Path()), std::set<std::string>{"graf.png"});
+}
+
+struct FailedSave {
+    const char* name;
+    std::function<std::string(const fs::path& folder)> target; // the file name to save to
+    std::vector<std::errc> reasons; // any of these, as the system may say
+};
+
+const FailedSave kFailedSaves[] = {
+    {"folder that does not exist",
+     [](const fs::path& folder) { return (folder / "missing" / "graf.png").string(); },
+     {std::errc::no_such_file_or_directory}},
+    {"system folder that takes no files, even from root",
+     [](const fs::path&) { return std::string("/sys/graf.png"); },
+     {std::errc::permission_denied, std::errc::read_only_file_system}},
+    {"name taken by a folder with a file in it",
+     [](const fs::path& folder) {
+         fs::create_directory(folder / "graf.png");
+         std::ofstream(folder / "graf.png" / "kept.txt") << "kept";
+         return (folder / "graf.png").string();
+     },
+     {std::errc::is_a_directory}},
+};
+
+class SaveThatFails : public PictureFile, public testing::WithParamInterface<FailedSave> {};
+
+TEST_P(SaveThatFails, SaysWhyAndLeavesTheFolderAsItWas) {
+    std::ofstream(dir.Path() / "other.png") << "someone else's";
+    const QString target = QString::fromStdString(GetParam().target(dir.Path()));
+    const std::set<std::string> before = Entries(dir.Path());
+    try {
+        picture.SaveToFile(target);
+        FAIL() << "saving to " << target.toStdString() << " must fail";
+    } catch (const EFCreateError& e) {
+        EXPECT_TRUE(e.Message().startsWith("Cannot create file \"" + target + "\". "))
+            << e.Message().toStdString();
+        bool expected = false;
+        for (const std::errc reason : GetParam().reasons)
+            expected = expected || e.Code() == reason;
+        EXPECT_TRUE(expected) << e.Code().message();
+    }
+    EXPECT_EQ(Entries(dir.Path()), before);
+    EXPECT_EQ(Bytes(dir.Path() / "other.png"), "someone else's");
+    EXPECT_EQ(picture.Canvas()->Pixel(0, 0), 0x00E1FFFFu) << "the picture itself is untouched";
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, SaveThatFails, testing::ValuesIn(kFailedSaves), NameOfRow());
+
+TEST_F(PictureFile, LoadingAFileThatHoldsNoPictureFailsAndKeepsThePicture) {
+    dir.Write("text.png", "no picture here");
+    try {
+        picture.LoadFromFile(PathOf("text.png"));
+        FAIL() << "a text is no picture";
+    } catch (const EFOpenError& e) {
+        EXPECT_TRUE(e.Message().startsWith("Cannot open file \"" + PathOf("text.png") + "\". "));
+    }
+    TBitmap unchanged(kWidth, kHeight);
+    PaintSample(unchanged);
+    EXPECT_EQ(Differences(picture, unchanged), "");
+}
+
+TEST(ClipboardPicture, HoldsACopyOfThePicturePixelForPixel) {
+    TBitmap picture(kWidth, kHeight);
+    PaintSample(picture);
+    Clipboard().Assign(picture);
+    picture.Canvas()->SetPixel(3, 3, clBlack); // the copy stays as it was put there
+    ASSERT_TRUE(Clipboard().HasPicture());
+
+    TBitmap pasted(1, 1);
+    ASSERT_TRUE(Clipboard().GetPicture(pasted));
+    TBitmap original(kWidth, kHeight);
+    PaintSample(original);
+    EXPECT_EQ(Differences(pasted, original), "");
+}
+
+} // namespace

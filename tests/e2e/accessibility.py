@@ -1,0 +1,216 @@
+"""The AT-SPI client of screen-reader-and-picture.sh: it clicks through the course with
+xdotool as a learner would and reads the program's accessibility tree as a screen reader
+does. Arguments: the window's left and top on the screen, the scenario's work folder (its
+home/Pictures is the program's pictures folder) and, optionally, where to save a picture of
+the open menu."""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+WX, WY = int(sys.argv[1]), int(sys.argv[2])
+WORK = sys.argv[3]
+MENU_SHOT = sys.argv[4] if len(sys.argv) > 4 else ""
+
+WHITE = "Bílá plocha s černým rámečkem"
+AXES = WHITE + "; osa x a osa y"
+SCALES = AXES + "; stupnice osy x od 0 do 360; stupnice osy y od −1 do 1"
+SINE = SCALES + "; červená sinusoida celá, všech 359 bodů"
+# What the surface tells after each lesson, and how many times it told something new.
+LESSONS = [
+    ("Bílá plocha s černým rámečkem.", 2),
+    (AXES + ".", 2),
+    (AXES + "; stupnice osy x od 0 do 360.", 2),
+    (SCALES + ".", 2),
+    (SINE + ".", 5),
+    (SINE + "; modrá kosinusoida celá, všech 359 bodů.", 5),
+]
+LIMITS = [10, 25, 12, 12, 15, 15]  # seconds each lesson may take, far above their length
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL: " + what, file=sys.stderr)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+# Events reach the client through GLib's main loop, which runs only while pumped.
+context = GLib.MainContext.default()
+
+
+def pump(seconds):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+def wait_for(condition, seconds, what):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump(0.05)
+        value = condition()
+        if value:
+            return value
+    failures.append(what)
+    print("FAIL: " + what, file=sys.stderr)
+    return None
+
+
+descriptions = []  # the surface's announced descriptions
+menus = []  # popup menus as they were shown
+
+
+def on_event(event):
+    source = event.source
+    if event.type.startswith("object:property-change:accessible-description"):
+        if source.getRoleName() == "image":
+            descriptions.append(source.description)
+    elif event.type.startswith("object:state-changed:showing") and event.detail1 == 1:
+        if source.getRoleName() == "popup menu":
+            menus.append(source)
+
+
+pyatspi.Registry.registerEventListener(
+    on_event, "object:property-change:accessible-description", "object:state-changed:showing")
+
+
+def program():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "kresleni-grafu":
+            return app
+    return None
+
+
+app = wait_for(program, 10, "the program is not on the accessibility bus")
+if app is None:
+    sys.exit(1)
+frame = app.getChildAtIndex(0)
+widgets = {frame.getChildAtIndex(i).getRoleName(): frame.getChildAtIndex(i)
+           for i in range(frame.childCount)}
+surface, text, button = widgets.get("image"), widgets.get("text"), widgets.get("push button")
+if not (surface and text and button):
+    print("FAIL: the window's widgets are " + ", ".join(widgets), file=sys.stderr)
+    sys.exit(1)
+
+
+def told(accessible):
+    return (accessible.getRoleName(), accessible.getLocalizedRoleName(), accessible.name)
+
+
+check(told(frame) == ("frame", "Rámeček", "Kreslení grafů"), "the window is %r" % (told(frame),))
+check(told(surface) == ("image", "Grafika", "Kreslicí plocha"),
+      "the surface is %r" % (told(surface),))
+check(told(text) == ("text", "Text", "Výklad lekce"), "the text box is %r" % (told(text),))
+check(told(button) == ("push button", "Tlačítko", "Spuštění výuky - kreslení grafů"),
+      "the button is %r" % (told(button),))
+check(surface.description == "Prázdná plocha, zatím bez obrázku.",
+      "before the course the surface tells %r" % surface.description)
+
+
+def menu_items(menu):
+    return [(menu.getChildAtIndex(i).name,
+             menu.getChildAtIndex(i).getState().contains(pyatspi.STATE_SENSITIVE))
+            for i in range(menu.childCount)]
+
+
+def open_menu(keys=None):
+    """Opens the surface's menu with a right click, or with `keys` while the surface has the
+    focus; returns the menu as the screen reader learns of it."""
+    shown = len(menus)
+    if keys:
+        xdotool("key", keys)
+    else:
+        xdotool("mousemove", str(WX + 200), str(WY + 150), "click", "3")
+    if not wait_for(lambda: len(menus) > shown, 5, "no menu for %s" % (keys or "a right click")):
+        return None
+    return menus[-1]
+
+
+menu = open_menu()
+if menu:
+    check(menu_items(menu) == [("Uložit obrázek…", False), ("Kopírovat obrázek", False)],
+          "before lesson 1 the menu offers %r" % menu_items(menu))
+xdotool("key", "Escape")
+
+
+def button_enabled():
+    return button.getState().contains(pyatspi.STATE_SENSITIVE)
+
+
+for lesson, (description, announcements) in enumerate(LESSONS, start=1):
+    before = len(descriptions)
+    xdotool("mousemove", str(WX + 604), str(WY + 16), "click", "1")
+    wait_for(lambda: not button_enabled(), 2, "lesson %d: the button stays enabled" % lesson)
+    wait_for(button_enabled, LIMITS[lesson - 1], "lesson %d never ends" % lesson)
+    pump(0.5)  # what the last tick announced
+    check(surface.description == description,
+          "after lesson %d the surface tells %r" % (lesson, surface.description))
+    check(len(descriptions) - before == announcements,
+          "lesson %d announced %d descriptions, expected %d: %r"
+          % (lesson, len(descriptions) - before, announcements, descriptions[before:]))
+    check(button.name == "Pokračování výuky - kreslení grafů",
+          "after lesson %d the button is named %r" % (lesson, button.name))
+print("the course: names, roles and descriptions as expected; announcements " +
+      ", ".join(str(n) for _, n in LESSONS))
+
+# The finished picture: the menu by a right click, the menu key and Shift+F10.
+menu = open_menu()
+if menu:
+    check(menu_items(menu) == [("Uložit obrázek…", True), ("Kopírovat obrázek", True)],
+          "after the course the menu offers %r" % menu_items(menu))
+    if MENU_SHOT:
+        pump(0.3)
+        subprocess.run(["import", "-window", "root", "-crop", "800x600+%d+%d" % (WX, WY),
+                        "+repage", MENU_SHOT], check=True)
+xdotool("key", "Escape")
+xdotool("mousemove", str(WX + 200), str(WY + 150), "click", "1")  # the surface takes the focus
+pump(0.3)
+open_menu("Menu")
+xdotool("key", "Escape")
+pump(0.3)
+open_menu("shift+F10")
+xdotool("key", "Down", "Return")  # "Uložit obrázek…"
+
+# The file dialog proposes graf.png in the pictures folder; Enter takes it.
+saved = os.path.join(WORK, "home", "Pictures", "graf.png")
+dialog = wait_for(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
+                                if app.getChildAtIndex(i).getRoleName() == "dialog"), None),
+                  5, "no save dialog")
+if dialog:
+    check(dialog.name == "Uložit obrázek", "the dialog is named %r" % dialog.name)
+    pump(0.5)
+    xdotool("key", "Return")
+wait_for(lambda: os.path.exists(saved), 5, "nothing was saved as " + saved)
+pump(1)
+if os.path.exists(saved):
+    size = subprocess.run(["identify", "-format", "%wx%h", saved], capture_output=True,
+                          text=True).stdout
+    check(size == "425x457", "the saved picture is %s" % size)
+    # The surface's last column lies under the text box and the button: the screen shows
+    # columns 0 to 423 of it.
+    screen = os.path.join(WORK, "screen.png")
+    shown = os.path.join(WORK, "shown.png")
+    subprocess.run(["import", "-window", "root", "-crop", "424x457+%d+%d" % (WX, WY), "+repage",
+                    screen], check=True)
+    subprocess.run(["convert", saved, "-crop", "424x457+0+0", "+repage", shown], check=True)
+    compared = subprocess.run(["compare", "-metric", "AE", shown, screen, "null:"],
+                              capture_output=True, text=True)
+    check(compared.stderr.strip() == "0",
+          "%s pixels of the saved picture differ from the surface on the screen"
+          % compared.stderr.strip())
+if not failures:
+    print("the picture: saved as graf.png in the pictures folder, the surface pixel for pixel")
+sys.exit(1 if failures else 0)
