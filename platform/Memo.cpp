@@ -35,11 +35,11 @@ TMemo::~TMemo() {
 }
 
 void TMemo::SetText(const QString& text) {
+    if (text == text_)
+        return; // the whole text, NUL and all: one that holds a NUL always replaces
     const QString taken = MemoText::UpToFirstNul(text);
     if (taken.size() > kCapacity)
         throw EOutOfResources("Text exceeds memo capacity");
-    if (taken == text_)
-        return;
     text_ = taken;
     view_->settingText = true;
     view_->setPlainText(MemoText::Displayed(text_));

@@ -33,8 +33,8 @@ class TMemo : public TControl {
     ~TMemo() override;
 
     QString Text() const { return text_; }
-    // Takes the text up to its first NUL and shows it from its beginning; a text equal
-    // to the present one changes nothing.
+    // A text equal to the present one, character for character, changes nothing;
+    // any other replaces it, taken up to its first NUL and shown from its beginning.
     void SetText(const QString& text);
     TMemoStrings& Lines() { return lines_; }
     const TFont& Font() const { return font_; }

@@ -12,10 +12,36 @@ QString AddLine(const QString& text, const QString& line) {
     return text + kCrLf + line;
 }
 
+namespace {
+
+// Where the first line break that is not CR LF is: a CR without its LF, or a lone LF.
+qsizetype FirstOtherBreak(QStringView text) {
+    const char16_t* const chars = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (chars[i] > u'\r')
+            continue;
+        if (chars[i] == u'\n')
+            return i;
+        if (chars[i] == u'\r') {
+            if (i + 1 == size || chars[i + 1] != u'\n')
+                return i;
+            ++i;
+        }
+    }
+    return size;
+}
+
+} // namespace
+
 QString NormalizeLineBreaks(const QString& text) {
+    const qsizetype first = FirstOtherBreak(text);
+    if (first == text.size())
+        return text; // the usual case: shared, not copied
     QString result;
     result.reserve(text.size() + text.size() / 16);
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    result.append(QStringView(text).first(first));
+    for (qsizetype i = first; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u'\r') {
             if (i + 1 < text.size() && text[i + 1] == u'\n')
