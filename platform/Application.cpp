@@ -9,17 +9,26 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <new>
 
 TApplication* Application = nullptr;
 
 namespace {
 
-// Every image of the resource group, each under its own size.
+// Every image of the resource group, each a PNG image under its own size. Read as PNG,
+// which Qt reads itself, with no search for the format: that search loads every image
+// plugin to ask whether it reads PNG better.
 QIcon MainIcon() {
     QIcon icon;
-    for (const QFileInfo& image : QDir(QStringLiteral(":/MAINICON")).entryInfoList(QDir::Files))
-        icon.addFile(image.filePath());
+    for (const QFileInfo& file : QDir(QStringLiteral(":/MAINICON")).entryInfoList(QDir::Files)) {
+        QImageReader reader(file.filePath(), "png");
+        reader.setAutoDetectImageFormat(false);
+        if (const QImage image = reader.read(); !image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 
