@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream dpkg-dev file
   python3 clang-format clang-tidy
+  clang libclang-rt-14-dev valgrind libxcb1-dev
 )
 
 missing=()
