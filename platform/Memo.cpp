@@ -25,8 +25,10 @@ TMemo::TMemo(TForm& owner) : TControl(owner, new View(ClientAreaOf(owner))) {
     font_.Name = view_->font().family();
     font_.Height = -view_->fontInfo().pixelSize();
     textChanged_ = QObject::connect(view_, &QPlainTextEdit::textChanged, [this] {
-        if (!view_->settingText)
+        if (!view_->settingText) {
             text_ = MemoText::FromDisplayed(view_->toPlainText());
+            crLfBreaksOnly_.reset();
+        }
     });
 }
 
@@ -41,9 +43,18 @@ void TMemo::SetText(const QString& text) {
     if (taken.size() > kCapacity)
         throw EOutOfResources("Text exceeds memo capacity");
     text_ = taken;
+    crLfBreaksOnly_.reset();
     view_->settingText = true;
     view_->setPlainText(MemoText::Displayed(text_));
     view_->settingText = false;
+}
+
+bool TMemo::Shows(const QString& text) const {
+    if (text != text_)
+        return false;
+    if (!crLfBreaksOnly_)
+        crLfBreaksOnly_ = MemoText::HasCrLfBreaksOnly(text_);
+    return *crLfBreaksOnly_;
 }
 
 void TMemo::SetFontSize(int points) {
@@ -70,5 +81,7 @@ void TMemoStrings::Add(const QString& line) {
 
 void TMemoStrings::LoadFromFile(const QString& fileName) {
     const QString text = TextFile::Read(fileName, TMemo::kCapacity);
+    if (memo_.Shows(text))
+        return; // the box is left untouched
     memo_.SetText(MemoText::NormalizeLineBreaks(text));
 }

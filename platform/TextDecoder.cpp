@@ -153,6 +153,9 @@ void TextDecoder::Keep(QStringDecoder& decoder, QByteArrayView bytes) {
     if (endsAtNul_ || tooLong_ || bytes.isEmpty())
         return;
     const qsizetype from = text_.size();
+    if (from == 0 && expectedBytes_ > 0) // bytes are at least as many as the characters
+        text_.reserve(
+            static_cast<qsizetype>(std::min<qint64>(expectedBytes_, qint64{maxChars_} + 1)));
     text_.resize(from + decoder.requiredSpace(bytes.size()));
     const QChar* end = decoder.appendToBuffer(text_.data() + from, bytes);
     text_.resize(end - text_.constData());

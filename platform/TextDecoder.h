@@ -24,6 +24,10 @@ class TextDecoder {
   public:
     explicit TextDecoder(qsizetype maxChars);
 
+    // How many bytes are likely to come (a file's size): room for the text is made at
+    // once, as far as the text may go.
+    void ExpectBytes(qint64 bytes) { expectedBytes_ = bytes; }
+
     // Takes the next bytes of the file. Returns true once the result is decided: then
     // Finish gives it without any more bytes, and the rest of the file need not be read.
     bool Feed(QByteArrayView bytes);
@@ -46,6 +50,7 @@ class TextDecoder {
     void CheckKept(qsizetype from);
 
     qsizetype maxChars_;
+    qint64 expectedBytes_ = 0;
     Encoding encoding_ = Encoding::Unknown;
     QByteArray head_;  // the first bytes, until the mark is known
     QByteArray carry_; // the start of a sequence (UTF-8) or unit (UTF-16) cut by a piece's end

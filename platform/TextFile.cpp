@@ -13,6 +13,7 @@ qint64 ReadLimitFor(qsizetype maxChars) {
 QString Read(const QString& fileName, qsizetype maxChars) {
     RegularFile file(fileName);
     TextDecoder decoder(maxChars);
+    decoder.ExpectBytes(file.Size());
     const qint64 limit = ReadLimitFor(maxChars);
     qint64 read = 0;
     char piece[64 * 1024];

@@ -125,6 +125,15 @@ TEST_F(TextBox, ReloadingATextWithANulReplacesTheBoxAndMovesTheCaretBack) {
     EXPECT_EQ(memo.Text(), MemoText::NormalizeLineBreaks(QString::fromLatin1(lines)));
 }
 
+// The comparison is with the text as loaded, its line breaks made CR LF: a box that holds
+// the file's bytes as they are, lone CR and all, still gets the loaded text.
+TEST_F(TextBox, ABoxHoldingTheFilesRawTextGetsItWithCrLfBreaks) {
+    memo.SetText(QStringLiteral("a\rb\nc"));
+    Write(QStringLiteral("t.txt"), "a\rb\nc");
+    memo.Lines().LoadFromFile(QStringLiteral("t.txt"));
+    EXPECT_EQ(memo.Text(), QStringLiteral("a\r\nb\r\nc"));
+}
+
 // The capacity is the box's: only the part before the first NUL has to fit.
 TEST_F(TextBox, ATextThatFitsBeforeItsNulIsShownHoweverLongTheFile) {
     const QByteArray fits(TMemo::kCapacity, 'x');
