@@ -62,7 +62,8 @@ std::string ShownTextOf(const std::string& name) {
     return name + " text";
 }
 std::string Utf8FileOf(const std::string& text) {
-    return "\xEF\xBB\xBF" + text;
+    std::string bytes = "\xEF\xBB\xBF";
+    return bytes.append(text);
 }
 std::string Utf8(const String& text) {
     return text.toStdString();
@@ -558,13 +559,13 @@ TEST_P(BadInputMatrix, EachLessonFileInTurnNeitherHangsNorCrashesNorPilesUpRepor
         if (input.shows) {
             const String text(reinterpret_cast<const QChar*>(input.shows->data()),
                               static_cast<qsizetype>(input.shows->size()));
-            const auto shown = LinesStartingWith(run.output, "shown ");
-            EXPECT_NE(
-                shown.empty()
-                    ? std::string::npos
-                    : (" " + shown.front() + " ").find(" " + std::to_string(HashOf(text)) + " "),
-                std::string::npos)
-                << "the box never showed the file's text";
+            std::set<std::size_t> shown;
+            for (const std::string& line : LinesStartingWith(run.output, "shown")) {
+                std::istringstream hashes(line);
+                for (std::size_t hash = 0; hashes >> hash;)
+                    shown.insert(hash);
+            }
+            EXPECT_TRUE(shown.contains(HashOf(text))) << "the box never showed the file's text";
         }
     }
 }
