@@ -37,8 +37,7 @@ echo "course finished after $((SECONDS - started)) s"
 
 "$closer" "$WIN" || fail "could not close the window"
 status=0
-wait "$APP_PID" || status=$?
-APP_PID=
+wait "$APP_PID" || status=$? # (lib.sh's exit trap then finds it gone)
 grep -E 'ERROR SUMMARY|definitely lost|indirectly lost|suppressed:' "$WORK/memcheck.log" | sed 's/^==[0-9]*== //'
 if [[ $status -ne 0 ]]; then
   cat "$WORK/memcheck.log" >&2
