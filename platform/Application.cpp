@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <QTimer>
 #include <new>
 
 TApplication* Application = nullptr;
@@ -63,8 +64,13 @@ void TApplication::Initialize() {
         static int noArguments = 0;
         toolkit_ = std::make_unique<QApplication>(argc_ ? *argc_ : noArguments, argv_);
     }
-    if (const QIcon icon = MainIcon(); !icon.isNull())
-        QApplication::setWindowIcon(icon); // the windows' and the taskbar's
+    // The windows' and the taskbar's icon, set as soon as the message loop runs, right after
+    // the main window is shown: reading the images and handing them to the window system
+    // take a few milliseconds that need not hold the window up.
+    QTimer::singleShot(0, [] {
+        if (const QIcon icon = MainIcon(); !icon.isNull())
+            QApplication::setWindowIcon(icon);
+    });
     LoadRegionalFormatSettings();
     Randomize();
 }

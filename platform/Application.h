@@ -29,8 +29,8 @@ class TApplication : public FormHost {
     ~TApplication();
 
     // Prepares the toolkit for windows: whole-pixel scaling on dense screens, the
-    // application icon from the resource group "MAINICON", the regional number format
-    // and a clock-seeded random generator.
+    // application icon from the resource group "MAINICON" (once the message loop runs),
+    // the regional number format and a clock-seeded random generator.
     void Initialize();
     // Qt's top-level windows own their taskbar entries already, and there is no hidden
     // application window to keep off the taskbar, so either value leaves things as they are.
