@@ -55,6 +55,8 @@ class TForm::View : public QWidget {
     }
 
     void paintEvent(QPaintEvent* event) override {
+        if (overlay.isNull())
+            return; // the canvas has drawn nothing yet
         ClearUnasked(event->region() - ownDirty);
         ownDirty -= event->region();
         QPainter painter(this);
@@ -62,7 +64,12 @@ class TForm::View : public QWidget {
             painter.drawImage(r, overlay, r);
     }
 
-    void resizeEvent(QResizeEvent*) override { FitOverlay(); }
+    // The overlay is made at the canvas's first use, not for the window's first showing:
+    // a window-sized raster to clear holds the window up.
+    void resizeEvent(QResizeEvent*) override {
+        if (!overlay.isNull())
+            FitOverlay();
+    }
 
     bool event(QEvent* event) override {
         const bool handled = QWidget::event(event);
@@ -83,6 +90,8 @@ class TForm::View : public QWidget {
 
   private:
     void ClearUnasked(const QRegion& region) {
+        if (overlay.isNull())
+            return;
         QPainter painter(&overlay);
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
         for (const QRect& r : region)
