@@ -173,9 +173,9 @@ int main(int argc, char* argv[]) {
     const std::string sample =
         "Popisky osy y: Canvas->TextOut(x, y, FloatToStr(hodnota)); P\xC5\x99\xC3\xADklad "
         "\xC4\x8D\xC3\xADsel -1 a\xC5\xBE 1.\r\n";
-    dir.Write("same64k.txt", Utf8TextOfSize(sample, 64 * 1024));
-    dir.Write("mebibyte.txt", Utf8TextOfSize(sample, 1024 * 1024));
-    dir.Write("other64k.txt", Utf8TextOfSize("Jin\xC3\xBD " + sample, 64 * 1024));
+    dir.Write("same64k.txt", Utf8TextOfSize(sample, std::size_t{64} * 1024));
+    dir.Write("mebibyte.txt", Utf8TextOfSize(sample, std::size_t{1024} * 1024));
+    dir.Write("other64k.txt", Utf8TextOfSize("Jin\xC3\xBD " + sample, std::size_t{64} * 1024));
     Program program;
     LoadLessonText("same64k.txt");
     Figure same, sameFloor, mebibyte, mebibyteFloor, replacing, replacingFloor;

@@ -12,7 +12,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
-#include <QTimer>
 #include <new>
 
 TApplication* Application = nullptr;
@@ -67,10 +66,12 @@ void TApplication::Initialize() {
     // The windows' and the taskbar's icon, set as soon as the message loop runs, right after
     // the main window is shown: reading the images and handing them to the window system
     // take a few milliseconds that need not hold the window up.
-    QTimer::singleShot(0, [] {
+    iconTimer_.setSingleShot(true);
+    QObject::connect(&iconTimer_, &QTimer::timeout, [] {
         if (const QIcon icon = MainIcon(); !icon.isNull())
             QApplication::setWindowIcon(icon);
     });
+    iconTimer_.start(0);
     LoadRegionalFormatSettings();
     Randomize();
 }

@@ -6,6 +6,7 @@
 #include "Timer.h"
 
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -61,6 +62,7 @@ class TApplication : public FormHost {
     int* argc_ = nullptr;
     char** argv_ = nullptr;
     std::unique_ptr<QApplication> toolkit_; // first in, last out: it outlives every widget
+    QTimer iconTimer_;                      // sets the icon once the message loop runs
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<ErrorReporter> reporter_;
     QString title_;

@@ -15,7 +15,7 @@ constexpr int kMinute = 60 * 1000;
 constexpr int kHour = 60 * kMinute;
 // What hours of ticks may add to the heap: nothing per tick, so any leak of even a few
 // bytes a tick shows many times over.
-constexpr std::size_t kFlat = 64 * 1024;
+constexpr std::size_t kFlat = std::size_t{64} * 1024;
 
 class LongRun : public CourseFixture {
   protected:

@@ -13,7 +13,8 @@
 #ifdef KG_HEAP_COUNTED_BY_ASAN
 // From AddressSanitizer's run-time library (sanitizer/allocator_interface.h, which not
 // every compiler ships).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+extern "C" std::size_t
+__sanitizer_get_current_allocated_bytes(); // NOLINT(bugprone-reserved-identifier)
 #else
 #include <malloc.h>
 #endif

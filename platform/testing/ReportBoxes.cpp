@@ -36,6 +36,9 @@ void AnswerReportBoxes() {
 }
 
 int CloseAndRun(TApplication& application, TForm& form) {
-    QTimer::singleShot(0, [&form] { form.Close(); });
+    QTimer closing;
+    closing.setSingleShot(true);
+    QObject::connect(&closing, &QTimer::timeout, [&form] { form.Close(); });
+    closing.start(0);
     return application.Run();
 }

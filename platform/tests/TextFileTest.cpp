@@ -76,8 +76,8 @@ qint64 BytesReadSoFar() {
     return -1;
 }
 
-constexpr qsizetype kBox = 256 * 1024; // characters, as the narration box takes
-constexpr qint64 kPiece = 64 * 1024;   // what Read reads at once
+constexpr qsizetype kBox = qsizetype{256} * 1024; // characters, as the narration box takes
+constexpr qint64 kPiece = qint64{64} * 1024;      // what Read reads at once
 constexpr qint64 kGiB = qint64(1) << 30;
 const QByteArray kMark = "\xEF\xBB\xBF";
 

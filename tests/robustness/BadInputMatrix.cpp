@@ -55,7 +55,7 @@ namespace {
 // does not end within kRunBound.
 constexpr auto kTickBound = 1000ms;
 constexpr auto kRunBound = 120s;
-constexpr qsizetype kBoxCapacity = 256 * 1024;
+constexpr qsizetype kBoxCapacity = qsizetype{256} * 1024;
 constexpr const char* kTitle = "kresleni-grafu";
 
 std::string ShownTextOf(const std::string& name) {
@@ -430,6 +430,7 @@ ChildRun RunChild(const fs::path& dir, const std::vector<std::string>& arguments
             ::chdir(dir.c_str()) != 0)
             ::_exit(126);
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (std::string& arg : args)
             argv.push_back(arg.data());
         argv.push_back(nullptr);
