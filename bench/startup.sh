@@ -1,24 +1,67 @@
 #!/usr/bin/env bash
-# Start-up time (process start to the window on screen) and peak memory of the program,
-# over five runs, on a virtual X server when there is no display:
-#   bench/startup.sh build/release/app/kresleni-grafu
+# Start-up time (process start to its window on screen) and peak memory of the program
+# against the floor (bench/floor: a plain Qt program with the same three widgets), started
+# alternately, in turn first, on one virtual X server:
+#   bench/startup.sh build/release/app/kresleni-grafu build/release/bench/floor/kg_floor [rounds] [other build]
+# Prints each run, then the median and range of each and the ratios of the medians. An
+# other build of the program (an older one, say) is measured in the same rounds too.
 set -euo pipefail
 app=$(realpath "$1")
-if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$app"
-fi
+floor=$(realpath "$2")
+rounds=${3:-10}
+other=${4:+$(realpath "$4")}
+source "$(dirname "$0")/xserver.sh"
 cd "$(dirname "$0")/../lessons/texts"
-for run in 1 2 3 4 5; do
+results=$(mktemp)
+trap 'rm -f "$results" "$results.log"; stop_x_server' EXIT
+start_x_server
+
+# measure <label> <program> <caption>: one run, as "<label> <ms to the window> <peak KiB>".
+measure() {
+  local start shown pid peak
   start=$(date +%s%N)
-  "$app" >/dev/null 2>&1 &
+  "$2" >"$results.log" 2>&1 &
   pid=$!
-  until xdotool search --onlyvisible --name '^Kreslení grafů$' >/dev/null; do
-    sleep 0.005
+  until xdotool search --onlyvisible --name "^$3\$" >/dev/null 2>&1; do
+    if (($(date +%s%N) - start > 20000000000)); then
+      echo "$1: no window within 20 s" >&2
+      cat "$results.log" >&2
+      exit 1
+    fi
+    sleep 0.002
   done
   shown=$(date +%s%N)
-  sleep 2 # the marquee and the first repaints run meanwhile
+  sleep 2 # the first repaints (and the program's marquee) run meanwhile
   peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  echo "run $run: window shown after $(((shown - start) / 1000000)) ms, peak memory $((peak / 1024)) MiB"
+  echo "$1 $(((shown - start) / 1000000)) $peak" | tee -a "$results"
+}
+
+for ((round = 1; round <= rounds; round++)); do
+  runs=(program floor)
+  [[ -n $other ]] && runs+=(other)
+  for ((turn = 0; turn < ${#runs[@]}; turn++)); do
+    case ${runs[(turn + round) % ${#runs[@]}]} in
+      program) measure program "$app" 'Kreslení grafů' ;;
+      floor) measure floor "$floor" 'Floor' ;;
+      other) measure other "$other" 'Kreslení grafů' ;;
+    esac
+  done
 done
+
+# median and range of column $2 for label $1
+stats() { awk -v l="$1" -v c="$2" '$1 == l { print $c }' "$results" | sort -n |
+  awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
+                            printf "%s %s %s\n", m, v[1], v[NR] }'; }
+read -r pt ptmin ptmax < <(stats program 2)
+read -r ft ftmin ftmax < <(stats floor 2)
+read -r pm pmmin pmmax < <(stats program 3)
+read -r fm fmmin fmmax < <(stats floor 3)
+echo "window shown: program median $pt ms ($ptmin-$ptmax), floor median $ft ms ($ftmin-$ftmax), ratio $(awk -v a="$pt" -v b="$ft" 'BEGIN { printf "%.2f", a / b }')"
+if [[ -n $other ]]; then
+  read -r ot otmin otmax < <(stats other 2)
+  read -r om ommin ommax < <(stats other 3)
+  echo "other build: window shown median $ot ms ($otmin-$otmax), ratio $(awk -v a="$ot" -v b="$ft" 'BEGIN { printf "%.2f", a / b }'); peak memory median $((om / 1024)) MiB, ratio $(awk -v a="$om" -v b="$fm" 'BEGIN { printf "%.2f", a / b }')"
+fi
+echo "peak memory: program median $((pm / 1024)) MiB ($pmmin-$pmmax KiB), floor median $((fm / 1024)) MiB ($fmmin-$fmmax KiB), ratio $(awk -v a="$pm" -v b="$fm" 'BEGIN { printf "%.2f", a / b }')"

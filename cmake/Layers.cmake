@@ -15,14 +15,19 @@ function(kg_links_alone library)
   target_link_libraries(${library}_links_alone PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
 endfunction()
 
-# kg_add_test_suite(<name> SOURCES <files> LIBRARIES <targets>): one GoogleTest program,
-# run on Qt's offscreen platform: its cases listed in CTest by name under the C locale
-# (C.UTF-8), and the whole program once more, as <name>.cs_CZ, under Czech regional
-# settings, where Qt and the C library write numbers with a decimal comma.
+# kg_add_test_suite(<name> [OWN_MAIN] SOURCES <files> LIBRARIES <targets>): one GoogleTest
+# program, run on Qt's offscreen platform: its cases listed in CTest by name under the C
+# locale (C.UTF-8), and the whole program once more, as <name>.cs_CZ, under Czech regional
+# settings, where Qt and the C library write numbers with a decimal comma. OWN_MAIN: the
+# sources have their own main(), which runs GoogleTest.
 function(kg_add_test_suite name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} kg_test_main)
+  if(ARG_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} kg_platform_testing GTest::gtest)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} kg_test_main)
+  endif()
   kg_strict_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8")

@@ -10,8 +10,11 @@
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTranslator>
 #include <new>
 
@@ -19,11 +22,17 @@ TApplication* Application = nullptr;
 
 namespace {
 
-// Every image of the resource group, each under its own size.
+// Every image of the resource group, each a PNG image under its own size. Read as PNG,
+// which Qt reads itself, with no search for the format: that search loads every image
+// plugin to ask whether it reads PNG better.
 QIcon MainIcon() {
     QIcon icon;
-    for (const QFileInfo& image : QDir(QStringLiteral(":/MAINICON")).entryInfoList(QDir::Files))
-        icon.addFile(image.filePath());
+    for (const QFileInfo& file : QDir(QStringLiteral(":/MAINICON")).entryInfoList(QDir::Files)) {
+        QImageReader reader(file.filePath(), "png");
+        reader.setAutoDetectImageFormat(false);
+        if (const QImage image = reader.read(); !image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 
@@ -69,8 +78,15 @@ void TApplication::Initialize() {
         static int noArguments = 0;
         toolkit_ = std::make_unique<QApplication>(argc_ ? *argc_ : noArguments, argv_);
     }
-    if (const QIcon icon = MainIcon(); !icon.isNull())
-        QApplication::setWindowIcon(icon); // the windows' and the taskbar's
+    // The windows' and the taskbar's icon, set as soon as the message loop runs, right after
+    // the main window is shown: reading the images and handing them to the window system
+    // take a few milliseconds that need not hold the window up.
+    iconTimer_.setSingleShot(true);
+    QObject::connect(&iconTimer_, &QTimer::timeout, [] {
+        if (const QIcon icon = MainIcon(); !icon.isNull())
+            QApplication::setWindowIcon(icon);
+    });
+    iconTimer_.start(0);
     LoadRegionalFormatSettings();
     if (!regionalSettingsWatcher_) {
         regionalSettingsWatcher_ = std::make_unique<RegionalSettingsWatcher>();

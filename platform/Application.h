@@ -6,6 +6,7 @@
 #include "Timer.h"
 
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -31,9 +32,9 @@ class TApplication : public FormHost {
     ~TApplication();
 
     // Prepares the toolkit for windows: whole-pixel scaling on dense screens, the
-    // application icon from the resource group "MAINICON", the regional number format
-    // (read again whenever the toolkit announces a change of the regional settings) and a
-    // clock-seeded random generator.
+    // application icon from the resource group "MAINICON" (once the message loop runs),
+    // the regional number format (read again whenever the toolkit announces a change of the
+    // regional settings) and a clock-seeded random generator.
     void Initialize();
     // The toolkit's own texts (its file dialog, a text box's edit menu, the names of the
     // roles that screen readers are told) in `language`, "cs", where the system has the
@@ -73,6 +74,7 @@ class TApplication : public FormHost {
     std::unique_ptr<QApplication> toolkit_; // first in, last out: it outlives every widget
     std::unique_ptr<QObject> regionalSettingsWatcher_;
     std::unique_ptr<QTranslator> translator_;
+    QTimer iconTimer_;                      // sets the icon once the message loop runs
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<ErrorReporter> reporter_;
     QString title_;

@@ -65,6 +65,8 @@ class TForm::View : public QWidget {
     }
 
     void paintEvent(QPaintEvent* event) override {
+        if (overlay.isNull())
+            return; // the canvas has drawn nothing yet
         ClearUnasked(event->region() - ownDirty);
         ownDirty -= event->region();
         QPainter painter(this);
@@ -88,9 +90,12 @@ class TForm::View : public QWidget {
     }
 
     // A resize that the window system made by itself (the user dragging the frame, or
-    // the window manager): from then on the window's size is theirs.
+    // the window manager): from then on the window's size is theirs. The overlay is made at
+    // the canvas's first use, not for the window's first showing: a window-sized raster to
+    // clear holds the window up.
     void resizeEvent(QResizeEvent* event) override {
-        FitOverlay();
+        if (!overlay.isNull())
+            FitOverlay();
         if (event->spontaneous() && event->size() != asked)
             onFramed = nullptr;
     }
@@ -102,6 +107,8 @@ class TForm::View : public QWidget {
     }
 
     void ClearUnasked(const QRegion& region) {
+        if (overlay.isNull())
+            return;
         QPainter painter(&overlay);
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
         for (const QRect& r : region)

@@ -43,8 +43,10 @@ TMemo::TMemo(TForm& owner) : TControl(owner, new View(ClientAreaOf(owner))) {
     font_.Name = view_->font().family();
     font_.Height = -view_->fontInfo().pixelSize();
     textChanged_ = QObject::connect(view_, &QPlainTextEdit::textChanged, [this] {
-        if (!view_->settingText)
+        if (!view_->settingText) {
             text_ = MemoText::FromDisplayed(view_->toPlainText());
+            crLfBreaksOnly_.reset();
+        }
     });
 }
 
@@ -53,15 +55,24 @@ TMemo::~TMemo() {
 }
 
 void TMemo::SetText(const QString& text) {
+    if (text == text_)
+        return; // the whole text, NUL and all: one that holds a NUL always replaces
     const QString taken = MemoText::UpToFirstNul(text);
     if (taken.size() > kCapacity)
         throw EOutOfResources("Text exceeds memo capacity");
-    if (taken == text_)
-        return;
     text_ = taken;
+    crLfBreaksOnly_.reset();
     view_->settingText = true;
     view_->setPlainText(MemoText::Displayed(text_));
     view_->settingText = false;
+}
+
+bool TMemo::Shows(const QString& text) const {
+    if (text != text_)
+        return false;
+    if (!crLfBreaksOnly_)
+        crLfBreaksOnly_ = MemoText::HasCrLfBreaksOnly(text_);
+    return *crLfBreaksOnly_;
 }
 
 void TMemo::SetFontSize(int points) {
@@ -103,5 +114,7 @@ void TMemoStrings::Add(const QString& line) {
 
 void TMemoStrings::LoadFromFile(const QString& fileName) {
     const QString text = TextFile::Read(fileName, TMemo::kCapacity);
+    if (memo_.Shows(text))
+        return; // the box is left untouched
     memo_.SetText(MemoText::NormalizeLineBreaks(text));
 }

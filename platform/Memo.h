@@ -5,6 +5,7 @@
 
 #include <QMetaObject>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class TMemo;
@@ -34,8 +35,12 @@ class TMemo : public TControl {
     ~TMemo() override;
 
     QString Text() const { return text_; }
-    // Takes the text up to its first NUL and shows it from its beginning; a text equal
-    // to the present one changes nothing.
+    // Whether a text, once its line breaks are made CR LF, is the present one: it is when
+    // it already equals the present text and that has CR LF breaks only. Loading the text
+    // that the box shows then costs no more than comparing them.
+    bool Shows(const QString& text) const;
+    // A text equal to the present one, character for character, changes nothing;
+    // any other replaces it, taken up to its first NUL and shown from its beginning.
     void SetText(const QString& text);
     TMemoStrings& Lines() { return lines_; }
     const TFont& Font() const { return font_; }
@@ -55,6 +60,7 @@ class TMemo : public TControl {
 
     View* view_;
     QString text_;
+    mutable std::optional<bool> crLfBreaksOnly_; // of text_, once asked
     TFont font_;
     TMemoStrings lines_{*this};
     QMetaObject::Connection textChanged_;

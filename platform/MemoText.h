@@ -13,6 +13,9 @@ QString AddLine(const QString& text, const QString& line);
 
 // Each CR LF, each other CR and each LF becomes CR LF.
 QString NormalizeLineBreaks(const QString& text);
+// Whether every CR and LF of the text is part of a CR LF: NormalizeLineBreaks leaves it as
+// it is.
+bool HasCrLfBreaksOnly(QStringView text);
 
 // A text box takes a text only up to its first NUL.
 QString UpToFirstNul(const QString& text);

@@ -11,3 +11,12 @@ void VirtualClock::Advance(std::chrono::milliseconds by) {
     }
     now_ = std::max(now_, target);
 }
+
+bool VirtualClock::RunNextWakeUp() {
+    if (!wakeUpAt_)
+        return false;
+    now_ = std::max(now_, *wakeUpAt_);
+    wakeUpAt_.reset();
+    WakeUp();
+    return true;
+}

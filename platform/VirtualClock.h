@@ -10,6 +10,9 @@ class VirtualClock : public Clock {
     void RequestWakeUp(std::optional<Time> at) override { wakeUpAt_ = at; }
 
     void Advance(std::chrono::milliseconds by);
+    // Moves the time on to the pending wake-up and runs it alone: one tick of the timers'
+    // scheduler. Returns false when no wake-up is pending.
+    bool RunNextWakeUp();
     // Moves the time on without running anything, as a long handler would.
     void Spend(std::chrono::milliseconds by) { now_ += by; }
     std::optional<Time> PendingWakeUp() const { return wakeUpAt_; }

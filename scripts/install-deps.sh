@@ -13,6 +13,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   python3 clang-format clang-tidy
   dbus at-spi2-core python3-pyatspi
+  clang libclang-rt-14-dev valgrind libxcb1-dev
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "Memo.h"
 
 #include "ApplicationOnVirtualClock.h"
+#include "DecodingFixtures.h"
 #include "Exceptions.h"
 #include "Form.h"
 #include "MemoText.h"
@@ -42,63 +43,15 @@ class TextBox : public testing::Test {
     QPlainTextEdit* Edit() const { return static_cast<QPlainTextEdit*>(NativeWidget(memo)); }
 };
 
-struct DecodeCase {
-    const char* name;
-    QByteArray bytes;
-    const char16_t* text;
-};
-
-const DecodeCase kDecodeCases[] = {
-    {"utf8_mark", "\xEF\xBB\xBFP\xC5\x99\xC3\xADklad", u"Příklad"},
-    {"utf16le_mark",
-     QByteArray("\xFF\xFE"
-                "A\0\x0D\x01",
-                6),
-     u"Ač"},
-    {"utf16be_mark", QByteArray("\xFE\xFF\0A\x01\x0D", 6), u"Ač"},
-    {"no_mark_is_windows_1250", "\xE8\x9A\x9E\xF8 \xC8\x8A\x8E\xD8", u"čšžř ČŠŽŘ"},
-    {"utf8_without_mark_shows_as_windows_1250", "\xC5\x99", u"Ĺ™"},
-    {"invalid_utf8_gives_empty_text",
-     "\xEF\xBB\xBF"
-     "ab\xFF"
-     "cd",
-     u""},
-    {"utf8_cut_off_at_the_end_gives_empty_text",
-     "\xEF\xBB\xBF"
-     "ab\xC3",
-     u""},
-    {"utf8_surrogate_encoding_gives_empty_text", "\xEF\xBB\xBF\xED\xA0\x80", u""},
-    {"utf16_odd_last_byte_ignored",
-     QByteArray("\xFF\xFE"
-                "A\0B",
-                5),
-     u"A"},
-    {"utf16le_without_mark_stops_at_first_nul", QByteArray("H\0i\0", 4), u"H"},
-    {"shorter_than_a_mark", "\xEF\xBB", u"ď»"},
-    {"second_mark_is_text",
-     "\xEF\xBB\xBF\xEF\xBB\xBF"
-     "a",
-     u"\uFEFFa"},
-    {"lf", "a\nb", u"a\r\nb"},
-    {"cr", "a\rb", u"a\r\nb"},
-    {"crlf", "a\r\nb\r\n", u"a\r\nb\r\n"},
-    {"lf_cr_gives_empty_line", "a\n\rb", u"a\r\n\r\nb"},
-    {"cr_cr_lf_gives_empty_line", "a\r\r\nb", u"a\r\n\r\nb"},
-    {"text_up_to_first_nul", QByteArray("ab\0cd", 5), u"ab"},
-    {"empty_file", "", u""},
-    {"mark_only", "\xEF\xBB\xBF", u""},
-    {"utf16_mark_only", "\xFF\xFE", u""},
-};
-
-class Decoding : public TextBox, public testing::WithParamInterface<DecodeCase> {};
+class Decoding : public TextBox, public testing::WithParamInterface<DecodingFixture> {};
 
 TEST_P(Decoding, LoadedFileShowsItsDecodedTextWithCrLfLineBreaks) {
     Write(QStringLiteral("t.txt"), GetParam().bytes);
     memo.Lines().LoadFromFile(QStringLiteral("t.txt"));
-    EXPECT_EQ(memo.Text(), QStringView(GetParam().text).toString());
+    EXPECT_EQ(memo.Text(), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Decoding, testing::ValuesIn(kDecodeCases), NameOfRow());
+INSTANTIATE_TEST_SUITE_P(Files, Decoding, testing::ValuesIn(DecodingFixtures()), NameOfRow());
 
 TEST_F(TextBox, ALoneCrLineShowsAsOneBlankLine) {
     memo.SetText(QStringLiteral("heading\r\n\r\r\nparagraph\r\n"));
@@ -148,6 +101,49 @@ TEST_F(TextBox, LoadingTheTextAlreadyShownLeavesCaretScrollAndDocumentUntouched)
     EXPECT_EQ(Edit()->textCursor().position(), 200);
     EXPECT_EQ(Edit()->verticalScrollBar()->value(), scroll);
     EXPECT_EQ(Edit()->document()->revision(), revision);
+}
+
+// The box compares the whole text, NUL and all, with its own, which never holds a NUL:
+// a file whose text holds one replaces the box at every load, even when the box already
+// shows what comes before the NUL.
+TEST_F(TextBox, ReloadingATextWithANulReplacesTheBoxAndMovesTheCaretBack) {
+    QByteArray lines;
+    for (int i = 0; i < 60; ++i)
+        lines += "line " + QByteArray::number(i) + "\n";
+    Write(QStringLiteral("t.txt"), lines + QByteArray("\0after", 6));
+    memo.Lines().LoadFromFile(QStringLiteral("t.txt"));
+    ASSERT_EQ(memo.Text(), MemoText::NormalizeLineBreaks(QString::fromLatin1(lines)));
+    QTextCursor cursor = Edit()->textCursor();
+    cursor.setPosition(200);
+    Edit()->setTextCursor(cursor);
+    const int revision = Edit()->document()->revision();
+
+    memo.Lines().LoadFromFile(QStringLiteral("t.txt"));
+
+    EXPECT_EQ(Edit()->textCursor().position(), 0);
+    EXPECT_NE(Edit()->document()->revision(), revision);
+    EXPECT_EQ(memo.Text(), MemoText::NormalizeLineBreaks(QString::fromLatin1(lines)));
+}
+
+// The comparison is with the text as loaded, its line breaks made CR LF: a box that holds
+// the file's bytes as they are, lone CR and all, still gets the loaded text.
+TEST_F(TextBox, ABoxHoldingTheFilesRawTextGetsItWithCrLfBreaks) {
+    memo.SetText(QStringLiteral("a\rb\nc"));
+    Write(QStringLiteral("t.txt"), "a\rb\nc");
+    memo.Lines().LoadFromFile(QStringLiteral("t.txt"));
+    EXPECT_EQ(memo.Text(), QStringLiteral("a\r\nb\r\nc"));
+}
+
+// The capacity is the box's: only the part before the first NUL has to fit.
+TEST_F(TextBox, ATextThatFitsBeforeItsNulIsShownHoweverLongTheFile) {
+    const QByteArray fits(TMemo::kCapacity, 'x');
+    Write(QStringLiteral("t.txt"), fits + '\0' + QByteArray(2 * TMemo::kCapacity, 'y'));
+    memo.Lines().LoadFromFile(QStringLiteral("t.txt"));
+    EXPECT_EQ(memo.Text().size(), TMemo::kCapacity);
+
+    Write(QStringLiteral("t.txt"), fits + "z" + '\0');
+    EXPECT_THROW(memo.Lines().LoadFromFile(QStringLiteral("t.txt")), EOutOfResources);
+    EXPECT_EQ(memo.Text().size(), TMemo::kCapacity);
 }
 
 TEST_F(TextBox, TypedTextIsPartOfTheTextAndTheNextLoadPutsTheFileBack) {
