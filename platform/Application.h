@@ -74,7 +74,7 @@ class TApplication : public FormHost {
     std::unique_ptr<QApplication> toolkit_; // first in, last out: it outlives every widget
     std::unique_ptr<QObject> regionalSettingsWatcher_;
     std::unique_ptr<QTranslator> translator_;
-    QTimer iconTimer_;                      // sets the icon once the message loop runs
+    QTimer iconTimer_; // sets the icon once the message loop runs
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<ErrorReporter> reporter_;
     QString title_;

@@ -22,8 +22,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <clocale>
 #include <chrono>
+#include <clocale>
 #include <csignal>
 #include <cstdarg>
 #include <cstring>
