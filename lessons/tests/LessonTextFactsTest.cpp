@@ -6,6 +6,7 @@
 #include "lessons/LessonState.h"
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,11 @@ const TCanvas& Surface() {
 // "" when pixel (x, y) has the colour, else what it has.
 std::string Is(int x, int y, TColor color) {
     const TColor found = Surface().Pixel(x, y);
-    return found == color ? std::string()
-                          : "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
-                                std::to_string(found) + ", not " + std::to_string(color);
+    if (found == color)
+        return {};
+    std::ostringstream what;
+    what << "(" << x << ", " << y << ") is " << found << ", not " << color;
+    return what.str();
 }
 
 std::string All(std::initializer_list<std::string> results) {
@@ -60,10 +63,11 @@ std::string Equal(const std::vector<int>& found, const std::vector<int>& expecte
                   const char* what) {
     if (found == expected)
         return {};
-    std::string list;
+    std::ostringstream list;
+    list << what << ":";
     for (int v : found)
-        list += " " + std::to_string(v);
-    return std::string(what) + ":" + list;
+        list << " " << v;
+    return list.str();
 }
 
 // "" when the label `text` stands with its top-left corner at (x, y): the course's pixels
