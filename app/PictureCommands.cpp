@@ -2,7 +2,7 @@
 
 #include "Clipboard.h"
 #include "Exceptions.h"
-#include "app/Unit1.h"
+#include "window/Unit1.h"
 
 #include <cerrno>
 

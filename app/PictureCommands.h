@@ -1,6 +1,6 @@
 #pragma once
 
-#include "String.h"
+#include "StringType.h"
 
 #include <system_error>
 

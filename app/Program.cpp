@@ -1,7 +1,7 @@
 #include "app/Program.h"
 
 #include "Application.h"
-#include "app/Unit1.h"
+#include "window/Unit1.h"
 
 void StartProgram(TApplication& application) {
     application.Initialize();

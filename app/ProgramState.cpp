@@ -2,10 +2,10 @@
 
 #include "NumberFormat.h"
 #include "Random.h"
-#include "app/Unit1.h"
 #include "graph/SurfaceDescription.h"
 #include "lessons/LessonState.h"
 #include "marquee/CreditMarquee.h"
+#include "window/Unit1.h"
 
 void ResetProgramState() {
     Form1 = nullptr;

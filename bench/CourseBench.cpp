@@ -1,46 +1,17 @@
 // What the course costs in processor time: the whole course on the virtual clock, and
 // the load of a lesson text as long as the narration box takes.
-#include "Application.h"
 #include "Memo.h"
+#include "ProgramOnVirtualClock.h"
 #include "TemporaryWorkingDirectory.h"
 #include "ToolkitForTests.h"
-#include "VirtualClock.h"
-#include "app/Program.h"
-#include "app/ProgramState.h"
-#include "app/Unit1.h"
 #include "lessons/LessonFiles.h"
+#include "window/Unit1.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <string>
 
 namespace {
-
-class SilentReporter : public ErrorReporter {
-  public:
-    void Report(const QString&, const QString&) override {}
-};
-
-// The program started as it starts, on a virtual clock, its reports dropped.
-class ProgramOnVirtualClock {
-  public:
-    ProgramOnVirtualClock() {
-        ResetProgramState();
-        auto clock = std::make_unique<VirtualClock>();
-        clock_ = clock.get();
-        application_ = std::make_unique<TApplication>(
-            std::move(clock), std::make_unique<SilentReporter>(), "kresleni-grafu");
-        StartProgram(*application_);
-    }
-    ~ProgramOnVirtualClock() {
-        application_.reset();
-        ResetProgramState();
-    }
-    void Advance(int ms) { clock_->Advance(std::chrono::milliseconds(ms)); }
-
-  private:
-    VirtualClock* clock_;
-    std::unique_ptr<TApplication> application_;
-};
 
 void WholeCourseInVirtualTime(benchmark::State& state) {
     TemporaryWorkingDirectory dir;
@@ -51,7 +22,7 @@ void WholeCourseInVirtualTime(benchmark::State& state) {
         for (int lesson = 1; lesson <= 6; ++lesson) {
             Form1->Button1->Click();
             while (!Form1->Button1->Enabled())
-                program.Advance(10);
+                program.Clock().Advance(std::chrono::milliseconds(10));
         }
         benchmark::DoNotOptimize(Form1->Image1->Picture());
     }

@@ -9,17 +9,13 @@
 // - a load of 64 KiB that replaces the box's text, against reading, decoding and showing it.
 // Prints the median and range of each, and the floor's time over the program's (the
 // program's share of the floor's throughput).
-#include "Application.h"
-#include "ErrorReport.h"
 #include "FloorWork.h"
+#include "ProgramOnVirtualClock.h"
 #include "TemporaryWorkingDirectory.h"
 #include "ToolkitForTests.h"
-#include "VirtualClock.h"
-#include "app/Program.h"
-#include "app/ProgramState.h"
-#include "app/Unit1.h"
 #include "lessons/LessonState.h"
 #include "lessons/LessonText.h"
+#include "window/Unit1.h"
 
 #include <algorithm>
 #include <chrono>
@@ -35,50 +31,32 @@ using Wall = std::chrono::steady_clock;
 
 namespace {
 
-class SilentReporter : public ErrorReporter {
-  public:
-    void Report(const QString&, const QString&) override {}
-};
-
-// The program as it starts, on a virtual clock, its window shown, its reports dropped.
+// The program, its window shown.
 class Program {
   public:
     Program() {
-        ResetProgramState();
-        auto clock = std::make_unique<VirtualClock>();
-        clock_ = clock.get();
-        application_ = std::make_unique<TApplication>(
-            std::move(clock), std::make_unique<SilentReporter>(), "kresleni-grafu");
-        StartProgram(*application_);
         Form1->Show();
-        application_->ProcessMessages();
-    }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-    ~Program() {
-        application_.reset();
-        ResetProgramState();
+        program_.Application().ProcessMessages();
     }
     // Runs the next tick; returns how long it took.
     double TickMs() {
         const auto start = Wall::now();
-        clock_->RunNextWakeUp();
+        program_.Clock().RunNextWakeUp();
         return std::chrono::duration<double, std::milli>(Wall::now() - start).count();
     }
     double RepaintMs() {
         const auto start = Wall::now();
-        application_->ProcessMessages();
+        program_.Application().ProcessMessages();
         return std::chrono::duration<double, std::milli>(Wall::now() - start).count();
     }
     void RunUntilButton() {
         while (!Form1->Button1->Enabled())
             TickMs();
-        application_->ProcessMessages();
+        program_.Application().ProcessMessages();
     }
 
   private:
-    VirtualClock* clock_;
-    std::unique_ptr<TApplication> application_;
+    ProgramOnVirtualClock program_;
 };
 
 struct Figure {

@@ -4,7 +4,7 @@
 // argument is the lesson texts' folder.
 #include "Application.h"
 #include "app/Program.h"
-#include "app/Unit1.h"
+#include "window/Unit1.h"
 
 #include <chrono>
 #include <cstdio>

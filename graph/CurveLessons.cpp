@@ -1,12 +1,12 @@
 #include "graph/CurveLessons.h"
 
-#include "String.h"
-#include "app/Unit1.h"
+#include "StringType.h"
 #include "graph/CurvePoint.h"
 #include "graph/SurfaceDescription.h"
 #include "lessons/LessonFiles.h"
 #include "lessons/LessonState.h"
 #include "lessons/LessonText.h"
+#include "window/Unit1.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ void PlotCurveTick(CurveFunction function, const String& narrationFile, TColor c
         LessonState.Angle = point.Angle;
         LessonState.CurveValue = point.CurveValue;
         Form1->Image1->Canvas()->SetPixel(point.X, point.Y, color);
-        NoteCurvePoint(progress, LessonState.LessonStep, kFullTurn - 1);
-        TellSurfaceContents();
+        if (NoteCurvePoint(progress, LessonState.LessonStep, kFullTurn - 1))
+            TellSurfaceContents();
     }
     if (LessonState.LessonStep == kFullTurn)
         Form1->Button1->SetEnabled(true);

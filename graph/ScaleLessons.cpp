@@ -1,11 +1,11 @@
 #include "graph/ScaleLessons.h"
 
 #include "NumberFormat.h"
-#include "app/Unit1.h"
 #include "graph/SurfaceDescription.h"
 #include "lessons/LessonFiles.h"
 #include "lessons/LessonState.h"
 #include "lessons/LessonText.h"
+#include "window/Unit1.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "graph/SurfaceDescription.h"
 
-#include "app/Unit1.h"
+#include "window/Unit1.h"
 
 #include <vector>
 
@@ -68,12 +68,14 @@ String SurfaceDescription(const TSurfaceContents& contents) {
     return description + u'.';
 }
 
-void NoteCurvePoint(CurveProgress& curve, int step, int lastStep) {
+bool NoteCurvePoint(CurveProgress& curve, int step, int lastStep) {
     ++curve.points;
     curve.total = lastStep;
     curve.complete = step == lastStep;
-    if (step == 1 || step % kQuarterTurn == 0 || curve.complete)
-        curve.told = curve.points;
+    if (step != 1 && step % kQuarterTurn != 0 && !curve.complete)
+        return false;
+    curve.told = curve.points;
+    return true;
 }
 
 void TellSurfaceContents() {

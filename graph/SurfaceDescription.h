@@ -1,6 +1,6 @@
 #pragma once
 
-#include "String.h"
+#include "StringType.h"
 
 // What the lessons have drawn on the drawing surface, told to a screen reader in Czech as
 // the surface's accessible description. Each lesson notes what it has drawn right after
@@ -41,8 +41,9 @@ extern TSurfaceContents SurfaceContents;
 String SurfaceDescription(const TSurfaceContents& contents);
 
 // Notes the point of `step` plotted; the description tells of the curve at its first
-// point, at every quarter turn and at its last step, `lastStep`.
-void NoteCurvePoint(CurveProgress& curve, int step, int lastStep);
+// point, at every quarter turn and at its last step, `lastStep`. Returns whether what it
+// tells has changed, so that the other ticks need not build it anew.
+bool NoteCurvePoint(CurveProgress& curve, int step, int lastStep);
 
 // Gives Image1 the description of SurfaceContents (announced if it has changed).
 void TellSurfaceContents();

@@ -1,11 +1,11 @@
 #include "graph/SurfaceLessons.h"
 
-#include "app/Unit1.h"
 #include "graph/SurfaceDescription.h"
 #include "lessons/LessonFiles.h"
 #include "lessons/LessonState.h"
 #include "lessons/LessonText.h"
 #include "lessons/Narration.h"
+#include "window/Unit1.h"
 
 namespace {
 
@@ -27,9 +27,6 @@ void PrepareSurfaceTick() {
         Form1->Image1->Canvas()->TextOut(20, 20, "Image1");
         SurfaceContents.background = SurfaceBackground::PaleYellowWithName;
         TellSurfaceContents();
-        // With the picture there is something to keep.
-        Form1->SavePicture1->SetEnabled(true);
-        Form1->CopyPicture1->SetEnabled(true);
         SetLessonInterval(5000);
     }
     if (LessonState.LessonStep == 2) {

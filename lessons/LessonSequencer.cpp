@@ -1,8 +1,8 @@
 #include "lessons/LessonSequencer.h"
 
-#include "String.h"
-#include "app/Unit1.h"
+#include "StringType.h"
 #include "lessons/LessonState.h"
+#include "window/Unit1.h"
 
 namespace {
 constexpr int kLastLesson = 10;

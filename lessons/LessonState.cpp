@@ -1,6 +1,6 @@
 #include "lessons/LessonState.h"
 
-#include "app/Unit1.h"
+#include "window/Unit1.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #include "lessons/LessonText.h"
 
-#include "app/Unit1.h"
+#include "window/Unit1.h"
 
 void LoadLessonText(const String& fileName) {
     Form1->Memo1->Lines().LoadFromFile(fileName);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "String.h"
+#include "StringType.h"
 
 // Replaces the narration box's text by a lesson text file, named bare and looked up in
 // the current working directory. Fails with the open error, leaving the box as it was,

@@ -1,7 +1,7 @@
 #include "lessons/Narration.h"
 
-#include "String.h"
-#include "app/Unit1.h"
+#include "StringType.h"
+#include "window/Unit1.h"
 
 namespace {
 

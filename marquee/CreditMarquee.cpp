@@ -1,7 +1,7 @@
 #include "marquee/CreditMarquee.h"
 
 #include "Random.h"
-#include "app/Unit1.h"
+#include "window/Unit1.h"
 
 const String CreditText = " © Vendrokalis, 2012";
 int CreditPos = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "String.h"
+#include "StringType.h"
 
 // The credit line along the bottom of the window, written one character per tick
 // straight onto the window, each pass after the first in a new random shade of red.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Object.h"
-#include "String.h"
+#include "StringType.h"
 
 class QWidget;
 class TForm;

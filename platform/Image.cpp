@@ -78,6 +78,8 @@ TCanvas* TImage::Canvas() {
         picture_->SetOnChange([this](const QRect& area) { view_->update(area); });
         view_->picture = picture_.get();
         view_->update();
+        if (onPictureCreated_)
+            onPictureCreated_(this);
     }
     return picture_->Canvas();
 }

@@ -2,7 +2,7 @@
 
 #include "Canvas.h"
 #include "Control.h"
-#include "String.h"
+#include "StringType.h"
 
 #include <QImage>
 #include <memory>
@@ -46,9 +46,12 @@ class TImage : public TControl {
 
     TCanvas* Canvas();
     const TBitmap* Picture() const { return picture_.get(); }
+    // Runs once the picture exists: right after the canvas's first use has created it.
+    void SetOnPictureCreated(TNotifyEvent handler) { onPictureCreated_ = std::move(handler); }
 
   private:
     class View;
     View* view_;
     std::unique_ptr<TBitmap> picture_;
+    TNotifyEvent onPictureCreated_;
 };

@@ -2,11 +2,13 @@
 """Checks the layers of the code, from the includes of every C++ file:
 
 - a file includes only its own layer and the layers below it:
-  platform <- window (app/Unit1.h, app/Unit1.cpp) <- lessons <- graph, and
-  window <- marquee; app, the tests of the course folders and the benchmarks above all;
+  platform <- window <- lessons <- graph, and window <- marquee; app, the tests of the
+  course folders and the benchmarks above all;
 - no file outside platform/ includes a Qt header or platform/NativeWidget.h (bench/floor/,
   the plain Qt program that the benchmarks compare with, excepted);
-- no two modules (a header with its source) include each other, directly or in a circle.
+- no two modules (a header with its source) include each other, directly or in a circle;
+- no header of ours bears the name of a C or POSIX header in any letter case: on a
+  case-insensitive file system, "String.h" found through -I platform is <string.h>.
 
 Usage: check-layers.py <source root>. Prints every breach and exits with 1 if there is any.
 """
@@ -16,9 +18,17 @@ from pathlib import Path
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 QT_HEADER = re.compile(r'^(Q[A-Za-z0-9_]*|Qt[A-Za-z0-9_]*/.*|q[a-z0-9_]+\.h)$')
-FOLDERS = ("platform", "app", "lessons", "graph", "marquee", "tests", "bench")
+FOLDERS = ("platform", "window", "app", "lessons", "graph", "marquee", "tests", "bench")
 SEARCH_PATH = (".", "platform", "platform/testing", "tests/support")
-WINDOW = {"app/Unit1.h", "app/Unit1.cpp"}
+WINDOW = {"window/Unit1.h", "app/Unit1.cpp"}
+
+SYSTEM_HEADERS = set("""
+assert complex ctype errno fenv float inttypes iso646 limits locale math setjmp signal
+stdalign stdarg stdatomic stdbool stddef stdint stdio stdlib stdnoreturn string tgmath
+threads time uchar wchar wctype aio cpio dirent dlfcn fcntl fnmatch glob grp iconv langinfo
+libgen monetary netdb nl_types poll pthread pwd regex sched search semaphore spawn strings
+syslog tar termios ulimit unistd utime utmpx wordexp windows memory malloc
+""".split())
 
 BELOW = {
     "platform": {"platform"},
@@ -33,8 +43,6 @@ BELOW = {
 
 
 def layer(path):
-    if path in WINDOW:
-        return "window"
     parts = path.split("/")
     if parts[0] == "platform":
         return "platform"  # its tests too: they know nothing of the program
@@ -81,6 +89,10 @@ def main(root):
             target_module = target.rsplit(".", 1)[0]
             if target_module != module:
                 modules.setdefault(module, set()).add(target_module)
+
+    for path in files:
+        if path.endswith(".h") and Path(path).stem.lower() in SYSTEM_HEADERS:
+            breaches.append(f"{path}: shadows the system header <{Path(path).name.lower()}>")
 
     for circle in circles(modules):
         breaches.append("modules include each other in a circle: " + " -> ".join(circle))

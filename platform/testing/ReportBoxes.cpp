@@ -8,9 +8,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-namespace {
-
-std::vector<QMessageBox*> VisibleBoxes() {
+std::vector<QMessageBox*> VisibleReportBoxes() {
     std::vector<QMessageBox*> boxes;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
@@ -18,17 +16,15 @@ std::vector<QMessageBox*> VisibleBoxes() {
     return boxes;
 }
 
-} // namespace
-
 std::vector<QString> OpenReportBoxes() {
     std::vector<QString> texts;
-    for (const QMessageBox* box : VisibleBoxes())
+    for (const QMessageBox* box : VisibleReportBoxes())
         texts.push_back(box->text());
     return texts;
 }
 
 void AnswerReportBoxes() {
-    for (QMessageBox* box : VisibleBoxes())
+    for (QMessageBox* box : VisibleReportBoxes())
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             ok->click();
     // The boxes delete themselves once they are closed, when the loop next runs.

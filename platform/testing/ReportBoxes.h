@@ -3,12 +3,15 @@
 #include <QString>
 #include <vector>
 
+class QMessageBox;
 class TApplication;
 class TForm;
 
 // The error reports as a learner meets them on screen (MessageBoxReporter).
 
-// The texts of the report boxes that are open.
+// The report boxes that are open.
+std::vector<QMessageBox*> VisibleReportBoxes();
+// Their texts.
 std::vector<QString> OpenReportBoxes();
 // Presses OK on every open report box, as the learner does, and lets them go.
 void AnswerReportBoxes();

@@ -3,6 +3,7 @@
 #include "ApplicationOnVirtualClock.h"
 #include "Exceptions.h"
 #include "Printers.h"
+#include "ReportBoxes.h"
 #include "RowNames.h"
 
 #include <QApplication>
@@ -85,19 +86,6 @@ TEST_F(Dispatch, AHandlerThatSucceedsReportsNothing) {
     EXPECT_TRUE(reports.empty());
 }
 
-std::vector<QMessageBox*> OpenBoxes() {
-    std::vector<QMessageBox*> boxes;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
-            boxes.push_back(box);
-    return boxes;
-}
-
-void CloseAndDelete(QMessageBox* box) {
-    box->button(QMessageBox::Ok)->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 TEST(ErrorBox, ShowsOneModalErrorBoxAndSendsFurtherReportsToStandardError) {
     MessageBoxReporter reporter;
     testing::internal::CaptureStderr();
@@ -105,7 +93,7 @@ TEST(ErrorBox, ShowsOneModalErrorBoxAndSendsFurtherReportsToStandardError) {
     reporter.Report("Kresleni-grafu", "second.");
     const std::string stderrText = testing::internal::GetCapturedStderr();
 
-    const auto boxes = OpenBoxes();
+    const auto boxes = VisibleReportBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     QMessageBox* box = boxes.front();
     EXPECT_EQ(box->text(), QStringLiteral("first."));
@@ -115,23 +103,23 @@ TEST(ErrorBox, ShowsOneModalErrorBoxAndSendsFurtherReportsToStandardError) {
     EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
     EXPECT_NE(stderrText.find("second."), std::string::npos);
 
-    CloseAndDelete(box);
+    AnswerReportBoxes();
     EXPECT_FALSE(reporter.BoxOpen());
-    EXPECT_TRUE(OpenBoxes().empty());
+    EXPECT_TRUE(VisibleReportBoxes().empty());
 
     reporter.Report("Kresleni-grafu", "third.");
-    ASSERT_EQ(OpenBoxes().size(), 1u);
-    EXPECT_EQ(OpenBoxes().front()->text(), QStringLiteral("third."));
-    CloseAndDelete(OpenBoxes().front());
+    ASSERT_EQ(VisibleReportBoxes().size(), 1u);
+    EXPECT_EQ(VisibleReportBoxes().front()->text(), QStringLiteral("third."));
+    AnswerReportBoxes();
 }
 
 TEST(ErrorBox, ABoxStillOpenWhenItsReporterGoesIsClosedWithIt) {
     {
         MessageBoxReporter reporter;
         reporter.Report("Kresleni-grafu", "left open.");
-        ASSERT_EQ(OpenBoxes().size(), 1u);
+        ASSERT_EQ(VisibleReportBoxes().size(), 1u);
     }
-    EXPECT_TRUE(OpenBoxes().empty());
+    EXPECT_TRUE(VisibleReportBoxes().empty());
 }
 
 // A tick may fail while the picture's menu is open: the box must not wait behind the menu,
@@ -148,8 +136,8 @@ TEST(ErrorBox, ClosesAnOpenPopupMenuSoThatTheBoxGetsTheInput) {
     reporter.Report("Kresleni-grafu", "Cannot open file.");
     EXPECT_FALSE(menu.isVisible());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    ASSERT_EQ(OpenBoxes().size(), 1u);
-    CloseAndDelete(OpenBoxes().front());
+    ASSERT_EQ(VisibleReportBoxes().size(), 1u);
+    AnswerReportBoxes();
 }
 
 } // namespace

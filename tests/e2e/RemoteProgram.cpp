@@ -1,7 +1,7 @@
 #include "Application.h"
 #include "RemoteControl.h"
 #include "app/Program.h"
-#include "app/Unit1.h"
+#include "window/Unit1.h"
 
 // The program exactly as main.cpp starts it, with a remote control on its main window:
 // what the end-to-end tests under Wayland drive (RemoteControl.h says why and how).

@@ -211,3 +211,15 @@ check_label_separator() {
 
 # The surface, without its last column (under the text box), of the latest screenshot.
 crop_surface() { convert "$WORK/shot.png" -crop "424x457+$WX+$WY" +repage "$1"; }
+
+# Starts the program in an empty folder ($WORK/empty), takes lesson 1 and clicks into
+# lesson 2, whose every tick then fails to load its text: 0.1 s after the click, then
+# every 5 s.
+start_lesson_two_without_texts() {
+  mkdir "$WORK/empty"
+  start_app "$WORK/empty"
+  click_button
+  sleep 0.5
+  wait_button_enabled 10 "lesson 1"
+  click_button
+}

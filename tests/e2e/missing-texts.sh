@@ -2,12 +2,7 @@
 # Started where the lesson texts are not, lesson 2 fails at each tick: one error
 # report is open at a time, never a pile of them, and the program keeps running.
 source "$(dirname "$0")/lib.sh"
-mkdir "$WORK/empty"
-start_app "$WORK/empty"
-click_button
-sleep 0.5
-wait_button_enabled 10 "lesson 1"
-click_button
+start_lesson_two_without_texts
 sleep 11 # lesson 2 ticks at 0.1, 5.1 and 10.1 s, and fails each time
 boxes=$(xdotool search --onlyvisible --name '^kresleni-grafu$' | wc -l)
 [[ $boxes == 1 ]] || fail "$boxes error reports are open, expected exactly 1"

@@ -6,12 +6,7 @@
 # first tick, 0.1 s after the click, and again at 5.1 s.)
 source "$(dirname "$0")/lib.sh"
 [[ -n ${WM_PID:-} ]] || fail "this test needs a window manager: run it with E2E_WM=openbox"
-mkdir "$WORK/empty"
-start_app "$WORK/empty"
-click_button
-sleep 0.5
-wait_button_enabled 10 "lesson 1"
-click_button
+start_lesson_two_without_texts
 started=$SECONDS
 BOX=$(timeout 3 xdotool search --sync --onlyvisible --name '^kresleni-grafu$' | head -1) ||
   fail "no error report within 3 s"

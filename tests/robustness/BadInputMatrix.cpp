@@ -9,16 +9,15 @@
 // Run the program itself for the whole table's figures at the end.
 #include "Application.h"
 #include "ErrorReport.h"
+#include "ProgramOnVirtualClock.h"
 #include "ReportBoxes.h"
 #include "RowNames.h"
-#include "String.h"
+#include "StringType.h"
 #include "TemporaryWorkingDirectory.h"
 #include "ToolkitForTests.h"
 #include "VirtualClock.h"
-#include "app/Program.h"
-#include "app/ProgramState.h"
-#include "app/Unit1.h"
 #include "lessons/LessonFiles.h"
+#include "window/Unit1.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -179,13 +178,11 @@ int RunCourse(const std::string& file, During during, int closeAtMs, bool unpriv
     char name[] = "kresleni-grafu";
     char* argv[] = {name, nullptr};
     ToolkitForTests toolkit(argc, argv);
-    ResetProgramState();
-    auto clockOwned = std::make_unique<VirtualClock>();
-    VirtualClock& clock = *clockOwned;
     auto reporterOwned = std::make_unique<WatchedReporter>();
     WatchedReporter& reporter = *reporterOwned;
-    TApplication application(std::move(clockOwned), std::move(reporterOwned), kTitle);
-    StartProgram(application);
+    ProgramOnVirtualClock program(std::move(reporterOwned), kTitle);
+    VirtualClock& clock = program.Clock();
+    TApplication& application = program.Application();
     Form1->Show();
     application.ProcessMessages();
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "Application.h"
 #include "Printers.h"
+#include "ProgramOnVirtualClock.h"
 #include "RecordingReporter.h"
-#include "String.h"
+#include "StringType.h"
 #include "TemporaryWorkingDirectory.h"
-#include "VirtualClock.h"
-#include "app/Unit1.h"
+#include "window/Unit1.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -22,12 +21,12 @@ class CourseFixture : public testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    void Advance(int milliseconds) { clock_->Advance(std::chrono::milliseconds(milliseconds)); }
+    void Advance(int milliseconds) { program_->Advance(milliseconds); }
     void Click() { Form1->Button1->Click(); }
     // Clicks and runs the lesson until its button comes back (or `limitMs` passes);
     // returns the milliseconds that took, or -1.
     int ClickAndFinish(int limitMs = 20000);
-    int NowMs() const;
+    int NowMs() const { return program_->NowMs(); }
 
     String WorkDir() const { return String::fromStdString(dir_.Path().string()); }
     void WriteLessonFile(const std::string& name, const std::string& bytes) {
@@ -45,5 +44,5 @@ class CourseFixture : public testing::Test {
 
   private:
     TemporaryWorkingDirectory dir_;
-    std::unique_ptr<TApplication> application_;
+    std::unique_ptr<ProgramOnVirtualClock> program_;
 };

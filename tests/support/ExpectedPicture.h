@@ -3,7 +3,7 @@
 #include "Colors.h"
 #include "Font.h"
 #include "Image.h"
-#include "String.h"
+#include "StringType.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,13 +1,6 @@
-#include "app/PictureCommands.h"
-#include "app/Unit1.h"
-#include "graph/CurveLessons.h"
-#include "graph/ScaleLessons.h"
+// The main window's design: what TForm1's constructor builds before FormCreate runs.
 #include "graph/SurfaceDescription.h"
-#include "graph/SurfaceLessons.h"
-#include "lessons/LessonSequencer.h"
-#include "lessons/LessonState.h"
-#include "lessons/Narration.h"
-#include "marquee/CreditMarquee.h"
+#include "window/Unit1.h"
 
 namespace {
 
@@ -67,6 +60,7 @@ TForm1::TForm1(FormHost& host) : TForm(host) {
     CopyPicture1->SetEnabled(false);
     CopyPicture1->SetOnClick(Bind(this, &TForm1::CopyPicture1Click));
     Image1->SetPopupMenu(PopupMenu1);
+    Image1->SetOnPictureCreated(Bind(this, &TForm1::Image1PictureCreated));
     SaveDialog1 = Own<TSaveDialog>(*this);
     SaveDialog1->Title = "Uložit obrázek";
     SaveDialog1->InitialDir = UserPicturesFolder();
@@ -75,54 +69,4 @@ TForm1::TForm1(FormHost& host) : TForm(host) {
     SaveDialog1->DefaultExt = "png";
 
     SetOnCreate(Bind(this, &TForm1::FormCreate));
-}
-
-void TForm1::FormCreate(TObject*) {
-    Form1->SetWidth(800);
-    Form1->SetHeight(600);
-    Form1->Memo1->SetFontSize(10);
-    StopLessonTimers();
-    LessonState.LessonNumber = 0;
-    LessonState.OriginX = 40;
-    LessonState.OriginY = Form1->Image1->Height() / 2;
-    LessonState.TimerInterval = 100;
-    ApplyTimerInterval();
-    LessonState.XAxisLength = 360;
-    LessonState.XTickStep = 30;
-    LessonState.YAxisRange = 400;
-    LessonState.YTickStep = 20;
-    Form1->SetCaption("Kreslení grafů");
-    Form1->Button1->SetCaption("Spuštění výuky - kreslení grafů");
-    ShowIntroText();
-}
-
-void TForm1::Button1Click(TObject*) {
-    AdvanceLesson();
-}
-void TForm1::Timer1Timer(TObject*) {
-    PrepareSurfaceTick();
-}
-void TForm1::Timer2Timer(TObject*) {
-    DrawAxesTick();
-}
-void TForm1::Timer3Timer(TObject*) {
-    DrawXScaleTick();
-}
-void TForm1::Timer4Timer(TObject*) {
-    DrawYScaleTick();
-}
-void TForm1::Timer5Timer(TObject*) {
-    PlotSineTick();
-}
-void TForm1::Timer6Timer(TObject*) {
-    PlotCosineTick();
-}
-void TForm1::Timer11Timer(TObject*) {
-    DrawCreditStep();
-}
-void TForm1::SavePicture1Click(TObject*) {
-    SaveSurfacePicture();
-}
-void TForm1::CopyPicture1Click(TObject*) {
-    CopySurfacePicture();
 }

@@ -11,8 +11,9 @@
 
 #include <array>
 
-// The main window's declaration, all that the course code knows of app/. Its design and
-// handlers are in MainWindow.cpp.
+// The main window's declaration: all that the course code knows of the window. Its design
+// (the constructor) is in app/Unit1Design.cpp, FormCreate and the handlers in
+// app/Unit1Handlers.cpp, Form1 in Unit1.cpp.
 //
 // The main window: the drawing surface, the lesson button, ten lesson timers, the
 // narration box and the marquee's timer; the surface's menu, which saves or copies its
@@ -51,6 +52,7 @@ class TForm1 : public TForm {
     void Timer11Timer(TObject* Sender);
     void SavePicture1Click(TObject* Sender);
     void CopyPicture1Click(TObject* Sender);
+    void Image1PictureCreated(TObject* Sender);
 
     // Timer1 ... Timer10: timer N paces lesson N.
     std::array<TTimer*, 10> LessonTimers() const {
