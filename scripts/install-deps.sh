@@ -34,7 +34,7 @@ if [[ ${#missing[@]} -gt 0 ]]; then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if ! grep -qix 'cs_CZ.utf8' <<<"$(locale -a)"; then
+if ! "$(dirname "$0")/locale-generated.sh" cs_CZ.UTF-8; then
   if [[ $(id -u) -ne 0 ]]; then
     echo "The Czech locale that the tests use is missing; generate it with:" >&2
     echo "  sudo localedef -i cs_CZ -f UTF-8 cs_CZ.UTF-8" >&2

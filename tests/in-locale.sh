@@ -5,8 +5,7 @@
 set -euo pipefail
 wanted=$1
 shift
-normalised=$(echo "$wanted" | sed 's/\.UTF-8$/.utf8/I')
-if ! grep -qix "$normalised" <<<"$(locale -a)"; then
+if ! "$(dirname "$0")/../scripts/locale-generated.sh" "$wanted"; then
   echo "FAIL: the locale $wanted is not generated here; as root:" >&2
   echo "      localedef -i ${wanted%%.*} -f UTF-8 $wanted   (scripts/install-deps.sh does it for cs_CZ)" >&2
   exit 1
