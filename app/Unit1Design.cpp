@@ -12,7 +12,8 @@ TNotifyEvent Bind(TForm1* form, void (TForm1::*handler)(TObject*)) {
 
 // The window as designed: widgets in their creation order, timers created enabled at
 // 1000 ms and then given their designed interval and handler; then the surface's menu,
-// whose commands wait for lesson 1 to make the picture, and the save dialog.
+// whose commands wait for lesson 1 to make the picture (Ctrl+S saves it from anywhere in
+// the window, Ctrl+C copies it only while the surface has the focus), and the save dialog.
 TForm1::TForm1(FormHost& host) : TForm(host) {
     SetCaption("Form1");
     SetClientSize(792, 566);
@@ -56,7 +57,7 @@ TForm1::TForm1(FormHost& host) : TForm(host) {
     SavePicture1->SetOnClick(Bind(this, &TForm1::SavePicture1Click));
     CopyPicture1 = Own<TMenuItem>(*PopupMenu1);
     CopyPicture1->SetCaption("Kopírovat obrázek");
-    CopyPicture1->SetShortCut("Ctrl+C");
+    CopyPicture1->SetShortCut("Ctrl+C", TShortCutScope::PopupControl);
     CopyPicture1->SetEnabled(false);
     CopyPicture1->SetOnClick(Bind(this, &TForm1::CopyPicture1Click));
     Image1->SetPopupMenu(PopupMenu1);

@@ -93,7 +93,11 @@ void TControl::SetAccessibleDescription(const String& description) {
 }
 
 void TControl::SetPopupMenu(TPopupMenu* menu) {
+    if (popupMenu_ && popupMenu_ != menu)
+        popupMenu_->RemoveControl(*widget_);
     popupMenu_ = menu;
+    if (menu)
+        menu->AddControl(*widget_);
     static const QString kWired = QStringLiteral("popup menu keys");
     if (!menu || widget_->findChild<QObject*>(kWired, Qt::FindDirectChildrenOnly))
         return;

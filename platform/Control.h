@@ -33,7 +33,9 @@ class TControl : public TObject {
 
     // The menu that a right click on the control opens, and so do the menu key and
     // Shift+F10 while the control has the focus. A control that otherwise takes no focus
-    // takes it when clicked once it has a menu, and still none from Tab.
+    // takes it when clicked once it has a menu, and still none from Tab. The shortcuts of
+    // the menu's items that belong to their popup's control work while the control has the
+    // focus (TShortCutScope::PopupControl).
     void SetPopupMenu(TPopupMenu* menu);
     TPopupMenu* PopupMenu() const { return popupMenu_; }
 

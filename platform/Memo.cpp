@@ -6,7 +6,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -23,19 +22,6 @@ class TMemo::View : public QPlainTextEdit {
         setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     }
     bool settingText = false;
-
-  protected:
-    // Ctrl+C with nothing selected has nothing to copy here: it is left to a shortcut of the
-    // window, where there is one (and comes back here as a key press where there is none).
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::ShortcutOverride &&
-            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
-            !textCursor().hasSelection()) {
-            event->ignore();
-            return true;
-        }
-        return QPlainTextEdit::event(event);
-    }
 };
 
 TMemo::TMemo(TForm& owner) : TControl(owner, new View(ClientAreaOf(owner))) {

@@ -25,7 +25,8 @@ class TMemoStrings {
 };
 
 // A plain multi-line text box: lines wrap at its width, no scroll bars, Tab moves the
-// focus on, and the learner may type into it.
+// focus on, and the learner may type into it. Ctrl+C copies the selected text, and with
+// nothing selected leaves the clipboard alone.
 class TMemo : public TControl {
   public:
     // The most characters the box takes; loading a longer text fails.

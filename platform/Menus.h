@@ -4,15 +4,27 @@
 #include "StringType.h"
 
 #include <QMetaObject>
+#include <QPointer>
+#include <vector>
 
 class QAction;
 class QMenu;
+class QWidget;
 class TForm;
 class TPopupMenu;
 
-// An item of a popup menu. Its shortcut is one of the whole window's: it works wherever the
-// focus is in the window, whether the menu is open or not, and only while the item is
-// enabled. A text box with text selected keeps Ctrl+C for copying that text.
+// Where the shortcut of a menu item works.
+enum class TShortCutScope {
+    // Anywhere in the window, whichever control has the focus.
+    Window,
+    // Only while a control whose popup menu holds the item has the focus: elsewhere the keys
+    // are left to the control that has it (Ctrl+C to a text box, which copies its selected
+    // text or, with none, nothing).
+    PopupControl,
+};
+
+// An item of a popup menu. Choosing it, or pressing its shortcut where the shortcut works,
+// runs its handler, whether the menu is open or not, and only while the item is enabled.
 class TMenuItem : public TObject {
   public:
     // Appends the item to the menu.
@@ -23,7 +35,8 @@ class TMenuItem : public TObject {
     void SetCaption(const String& caption);
     // The keys in their usual names, "Ctrl+S"; the menu shows them beside the caption.
     String ShortCut() const;
-    void SetShortCut(const String& keys);
+    void SetShortCut(const String& keys, TShortCutScope scope = TShortCutScope::Window);
+    TShortCutScope ShortCutScope() const;
     bool Enabled() const;
     void SetEnabled(bool enabled);
     void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
@@ -50,6 +63,14 @@ class TPopupMenu : public TObject {
 
   private:
     friend class TMenuItem;
+    friend class TControl;
+    // The controls that open the menu (TControl::SetPopupMenu) take the shortcuts of its
+    // items that work only there.
+    void AddControl(QWidget& control);
+    void RemoveControl(QWidget& control);
+    void PlaceShortCut(QAction& action);
+
     TForm& owner_;
     QMenu* menu_; // the window's, which owns it
+    std::vector<QPointer<QWidget>> controls_;
 };

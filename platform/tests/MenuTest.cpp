@@ -1,5 +1,6 @@
 #include "ApplicationOnVirtualClock.h"
 #include "Button.h"
+#include "Clipboard.h"
 #include "Exceptions.h"
 #include "Form.h"
 #include "Image.h"
@@ -42,9 +43,13 @@ class MenuForm : public TForm {
         save->SetOnClick([this](TObject*) { chosen += "save "; });
         copy = Own<TMenuItem>(*menu);
         copy->SetCaption("Kopírovat obrázek");
-        copy->SetShortCut("Ctrl+C");
-        copy->SetOnClick([this](TObject*) { chosen += "copy "; });
+        copy->SetShortCut("Ctrl+C", TShortCutScope::PopupControl);
+        copy->SetOnClick([this](TObject*) {
+            chosen += "copy ";
+            Clipboard().Assign(*image->Picture());
+        });
         image->SetPopupMenu(menu);
+        image->Canvas(); // the picture that the copy item puts on the clipboard
     }
     TImage* image;
     TMemo* memo;
@@ -125,32 +130,84 @@ TEST_F(PopupMenuTest, ThePictureTakesTheFocusWhenClickedButNeverFromTab) {
     }
 }
 
+// Where the focus is when Ctrl+S and then Ctrl+C are pressed with the menu closed, and what
+// they do there: the items that run, and what the clipboard, which held another program's
+// text, holds afterwards (nullptr: the picture).
 struct FocusPlace {
     const char* name;
-    std::function<QWidget*(MenuForm&)> widget;
+    std::function<QWidget*(MenuForm&)> focus; // prepares the place and gives its widget
+    const char* chosen;
+    const char* clipboardText;
 };
 
-class ShortcutsAnywhere : public PopupMenuTest, public testing::WithParamInterface<FocusPlace> {};
+constexpr const char* kOtherProgramsText = "Text z jiného programu";
 
-TEST_P(ShortcutsAnywhere, CtrlSAndCtrlCRunTheItemsWithTheMenuClosed) {
-    QWidget* focused = GetParam().widget(form);
+class ShortcutsByFocus : public PopupMenuTest, public testing::WithParamInterface<FocusPlace> {};
+
+TEST_P(ShortcutsByFocus, CtrlSSavesAnywhereAndCtrlCCopiesThePictureOnlyFromThePicture) {
+    QApplication::clipboard()->setText(kOtherProgramsText);
+    QWidget* focused = GetParam().focus(form);
     focused->setFocus();
+    ASSERT_TRUE(focused->hasFocus());
     QTest::keyClick(focused, Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(form.chosen, "save copy ");
+    EXPECT_EQ(form.chosen, GetParam().chosen);
+    if (GetParam().clipboardText) {
+        EXPECT_EQ(QApplication::clipboard()->text(), String(GetParam().clipboardText));
+        EXPECT_FALSE(Clipboard().HasPicture());
+    } else {
+        EXPECT_TRUE(Clipboard().HasPicture());
+    }
+}
+
+QWidget* TextBox(MenuForm& form, const char* text, bool selectAll) {
+    form.memo->SetText(text);
+    auto* box = static_cast<QPlainTextEdit*>(NativeWidget(*form.memo));
+    if (selectAll)
+        box->selectAll();
+    return box;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Focus, ShortcutsAnywhere,
-    testing::Values(FocusPlace{"empty_text_box", [](MenuForm& f) { return NativeWidget(*f.memo); }},
+    Focus, ShortcutsByFocus,
+    testing::Values(FocusPlace{"empty_text_box", [](MenuForm& f) { return TextBox(f, "", false); },
+                               "save ", kOtherProgramsText},
                     FocusPlace{"text_box_with_text_but_no_selection",
-                               [](MenuForm& f) {
-                                   f.memo->SetText("Výklad lekce");
-                                   return NativeWidget(*f.memo);
-                               }},
-                    FocusPlace{"button", [](MenuForm& f) { return NativeWidget(*f.button); }},
-                    FocusPlace{"picture", [](MenuForm& f) { return NativeWidget(*f.image); }}),
+                               [](MenuForm& f) { return TextBox(f, "Výklad lekce", false); },
+                               "save ", kOtherProgramsText},
+                    FocusPlace{"text_box_with_text_selected",
+                               [](MenuForm& f) { return TextBox(f, "Výklad lekce", true); },
+                               "save ", "Výklad lekce"},
+                    FocusPlace{"button", [](MenuForm& f) { return NativeWidget(*f.button); },
+                               "save ", kOtherProgramsText},
+                    FocusPlace{"picture", [](MenuForm& f) { return NativeWidget(*f.image); },
+                               "save copy ", nullptr}),
     NameOfRow());
+
+// A control's shortcuts come and go with its menu, and with the scope an item's shortcut is
+// given after the menu has its control.
+TEST_F(PopupMenuTest, APopupControlsShortcutFollowsTheMenuAndTheScope) {
+    QWidget* picture = Surface();
+    QWidget* button = NativeWidget(*form.button);
+    const auto pressCtrlC = [](QWidget* widget) {
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_C, Qt::ControlModifier);
+    };
+    form.image->SetPopupMenu(nullptr);
+    pressCtrlC(picture);
+    EXPECT_EQ(form.chosen, "") << "a control without the menu has none of its shortcuts";
+    form.image->SetPopupMenu(form.menu);
+    pressCtrlC(picture);
+    EXPECT_EQ(form.chosen, "copy ");
+
+    form.copy->SetShortCut("Ctrl+C", TShortCutScope::Window);
+    pressCtrlC(button);
+    EXPECT_EQ(form.chosen, "copy copy ") << "the window's shortcut works on the button";
+    form.copy->SetShortCut("Ctrl+C", TShortCutScope::PopupControl);
+    pressCtrlC(button);
+    pressCtrlC(picture);
+    EXPECT_EQ(form.chosen, "copy copy copy ") << "back on the picture alone";
+}
 
 TEST_F(PopupMenuTest, CtrlCInATextBoxWithTextSelectedCopiesThatText) {
     form.memo->SetText("Výklad lekce");
