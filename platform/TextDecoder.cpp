@@ -40,6 +40,24 @@ qsizetype WholeSequencesLength(QByteArrayView bytes) {
     return bytes.size() - lead < SequenceLength(bytes[lead]) ? lead : bytes.size();
 }
 
+// Whether the bytes, fewer than their sequence needs, can begin a valid UTF-8 sequence: some
+// continuation bytes complete it (the second byte's range depends on the lead, as after
+// E0, ED, F0 and F4).
+bool BeginsASequence(QByteArrayView start) {
+    for (const char second : {'\x80', '\x90', '\xA0'}) {
+        QByteArray whole = start.toByteArray();
+        if (whole.size() == 1)
+            whole += second;
+        while (whole.size() < SequenceLength(whole.front()))
+            whole += '\x80';
+        QStringDecoder decoder(QStringConverter::Utf8, kPieceByPiece);
+        const QString decoded = decoder(whole);
+        if (!decoder.hasError())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 TextDecoder::TextDecoder(qsizetype maxChars) : maxChars_(maxChars) {}
@@ -188,6 +206,17 @@ QString TextDecoder::Finish() {
     if (tooLong_)
         throw EOutOfResources("Text exceeds memo capacity");
     return text_;
+}
+
+QString TextDecoder::FinishWithoutTheRest() {
+    // The last bytes fed are not cut off, for the bytes go on; but a start that no bytes
+    // can complete is invalid already.
+    if (encoding_ == Encoding::Utf8 && !carry_.isEmpty() && !invalid_ && !BeginsASequence(carry_)) {
+        invalid_ = true;
+        text_ = QString();
+    }
+    carry_.clear();
+    return Finish();
 }
 
 QString TextDecoder::Decode(QByteArrayView bytes) {

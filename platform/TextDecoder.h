@@ -18,7 +18,7 @@
 //
 // A text box takes a text only up to its first NUL, so the text ends at its first NUL,
 // which it keeps: what follows a NUL is never needed, except that UTF-8 is still
-// checked to the end. The part before the first NUL may hold at most `maxChars`
+// checked as far as it is fed. The part before the first NUL may hold at most `maxChars`
 // characters; a longer one fails with EOutOfResources ("Text exceeds memo capacity").
 class TextDecoder {
   public:
@@ -36,6 +36,10 @@ class TextDecoder {
     // The result once every byte has been fed (or once it is decided): the text, or
     // EOutOfResources when its part before the first NUL is longer than `maxChars`.
     QString Finish();
+    // The result when the bytes go on past those fed but are taken no further: as Finish,
+    // except that the last bytes fed may be the valid start of a UTF-8 sequence that the
+    // bytes left untaken complete. UTF-8 is then checked only as far as it was fed.
+    QString FinishWithoutTheRest();
 
     // The text of a whole file's bytes, with no limit on its length.
     static QString Decode(QByteArrayView bytes);

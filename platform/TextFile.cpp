@@ -1,8 +1,9 @@
 #include "TextFile.h"
 
-#include "Exceptions.h"
 #include "RegularFile.h"
 #include "TextDecoder.h"
+
+#include <algorithm>
 
 namespace TextFile {
 
@@ -14,19 +15,25 @@ QString Read(const QString& fileName, qsizetype maxChars) {
     RegularFile file(fileName);
     TextDecoder decoder(maxChars);
     decoder.ExpectBytes(file.Size());
-    const qint64 limit = ReadLimitFor(maxChars);
-    qint64 read = 0;
+    qint64 left = ReadLimitFor(maxChars);
     char piece[64 * 1024];
     while (!decoder.Decided()) {
-        const qsizetype got = file.ReadSome(piece, sizeof piece);
+        if (left == 0) {
+            // Every encoding has long since decided the text up to its first NUL and whether
+            // the box takes it; what is left undecided is whether the rest of a UTF-8 text
+            // is valid, and that may not hold the program up. A file that ends here has
+            // been read whole, and its last sequence must be complete.
+            char next = 0;
+            if (file.ReadSome(&next, 1) == 0)
+                break;
+            return decoder.FinishWithoutTheRest();
+        }
+        const auto size = static_cast<qsizetype>(std::min<qint64>(sizeof piece, left));
+        const qsizetype got = file.ReadSome(piece, size);
         if (got == 0)
             break;
         decoder.Feed(QByteArrayView(piece, got));
-        read += got;
-        // Only a UTF-8 text that runs on past its first NUL, or past what the box takes,
-        // is read this far, to be checked to its end: it may not hold the program up.
-        if (read > limit && !decoder.Decided())
-            throw EOutOfResources("Text exceeds memo capacity");
+        left -= got;
     }
     return decoder.Finish();
 }
