@@ -17,6 +17,8 @@ QString IntToStr(int value) {
 }
 
 QString FloatToStr(long double value, const TFormatSettings& settings) {
+    if (value == 0)
+        value = 0; // a negative zero is zero, and has no sign
     // The general format of std::to_chars is printf's %g in the "C" locale, whatever the
     // process's locale: fixed or scientific by the same rule, trailing zeros dropped.
     std::array<char, 64> buffer{};

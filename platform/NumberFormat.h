@@ -19,5 +19,6 @@ QString IntToStr(int value);
 
 // The general format: 15 significant digits, trailing zeros dropped, the decimal
 // separator of `settings`; scientific notation ("1E-5", "1,5E15") below 0.0001 in
-// magnitude or from 10^15 up. The C library's locale plays no part.
+// magnitude or from 10^15 up; zero, negative zero too, is "0". The C library's locale plays
+// no part.
 QString FloatToStr(long double value, const TFormatSettings& settings = FormatSettings);

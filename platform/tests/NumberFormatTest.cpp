@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FloatCase{"minus_one", -1.0L, ',', "-1"},
                     FloatCase{"minus_nine_tenths_comma", -180.0L / 200.0L, ',', "-0,9"},
                     FloatCase{"minus_nine_tenths_point", -180.0L / 200.0L, '.', "-0.9"},
-                    FloatCase{"zero", 0.0L, ',', "0"},
+                    FloatCase{"zero", 0.0L, ',', "0"}, FloatCase{"negative_zero", -0.0L, ',', "0"},
                     FloatCase{"one_tenth", 20.0L / 200.0L, ',', "0,1"},
                     FloatCase{"three_tenths_point", 60.0L / 200.0L, '.', "0.3"},
                     FloatCase{"one", 1.0L, '.', "1"},
