@@ -8,6 +8,7 @@
 #include "lessons/LessonState.h"
 #include "marquee/CreditMarquee.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -76,6 +77,16 @@ TEST_F(PictureCommands, BothWaitForLessonOneToMakeThePicture) {
     ASSERT_NE(Form1->Image1->Picture(), nullptr);
     EXPECT_TRUE(Form1->SavePicture1->Enabled());
     EXPECT_TRUE(Form1->CopyPicture1->Enabled());
+}
+
+// Ctrl+C belongs to the surface alone: elsewhere it is the text box's, which copies its
+// selected text, or nothing's (what the keys do where is the platform's menu tests' table).
+TEST_F(PictureCommands, CtrlSSavesFromAnywhereInTheWindowAndCtrlCCopiesOnlyFromTheSurface) {
+    EXPECT_EQ(Form1->SavePicture1->ShortCut(), String("Ctrl+S"));
+    EXPECT_EQ(Form1->SavePicture1->ShortCutScope(), TShortCutScope::Window);
+    EXPECT_EQ(Form1->CopyPicture1->ShortCut(), String("Ctrl+C"));
+    EXPECT_EQ(Form1->CopyPicture1->ShortCutScope(), TShortCutScope::PopupControl);
+    EXPECT_EQ(Form1->Image1->PopupMenu(), Form1->PopupMenu1);
 }
 
 TEST_F(PictureCommands, TheSavedFileIsTheFinishedPicturePixelForPixel) {
@@ -200,5 +211,38 @@ TEST(SaveFailureMessages, AFullDiskAndAnUnforeseenErrorAreToldToo) {
                   String::fromStdString(unforeseen.message()) + // in the system's language
                   ". Obrázek na ploše zůstává, můžete ho uložit jinam.");
 }
+
+// Every system error that the report names in words of its own, the less common ones
+// included: the reason in the sentence that the learner reads.
+struct SaveErrorReason {
+    const char* name;
+    int error;
+    const char* reason;
+};
+
+class SaveFailureReason : public testing::TestWithParam<SaveErrorReason> {};
+
+TEST_P(SaveFailureReason, IsToldInCzechInTheReport) {
+    const std::error_code code(GetParam().error, std::generic_category());
+    EXPECT_EQ(SaveFailureMessage("/home/žák/Obrázky/graf.png", code),
+              "Obrázek se nepodařilo uložit do souboru „/home/žák/Obrázky/graf.png“: " +
+                  String(GetParam().reason) +
+                  ". Obrázek na ploše zůstává, můžete ho uložit jinam.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, SaveFailureReason,
+    testing::Values(
+        SaveErrorReason{"access_denied", EACCES, "do této složky nelze zapisovat"},
+        SaveErrorReason{"operation_not_permitted", EPERM, "do této složky nelze zapisovat"},
+        SaveErrorReason{"read_only_file_system", EROFS, "do této složky nelze zapisovat"},
+        SaveErrorReason{"no_space_left", ENOSPC, "na disku není dost místa"},
+        SaveErrorReason{"file_too_large", EFBIG, "na disku není dost místa"},
+        SaveErrorReason{"disk_quota_exceeded", EDQUOT, "na disku není dost místa"},
+        SaveErrorReason{"no_such_folder", ENOENT, "taková složka neexistuje"},
+        SaveErrorReason{"a_file_where_a_folder_should_be", ENOTDIR, "taková složka neexistuje"},
+        SaveErrorReason{"name_of_a_folder", EISDIR, "pod tímto jménem už je složka"},
+        SaveErrorReason{"name_too_long", ENAMETOOLONG, "jméno souboru je příliš dlouhé"}),
+    NameOfRow());
 
 } // namespace

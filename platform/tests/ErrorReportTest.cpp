@@ -10,7 +10,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -78,6 +81,38 @@ TEST_F(Dispatch, AnErrorEscapingAHandlerIsReportedWithTitleAndPeriod) {
     EXPECT_EQ(reports[0].title, QStringLiteral("kresleni-grafu"));
     EXPECT_EQ(reports[0].text, QStringLiteral("Not enough timers available."));
 }
+
+// An error of any kind that escapes a handler, and the text of its report.
+struct EscapingError {
+    const char* name;
+    std::function<void()> handler;
+    const char16_t* shown;
+};
+
+class DispatchedError : public Dispatch, public testing::WithParamInterface<EscapingError> {};
+
+TEST_P(DispatchedError, IsReportedUnderTheProgramsTitle) {
+    application.Dispatch(GetParam().handler);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].title, QStringLiteral("kresleni-grafu"));
+    EXPECT_EQ(reports[0].text, QString::fromUtf16(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DispatchedError,
+    testing::Values(
+        EscapingError{"ours_with_its_message",
+                      [] { throw EFOpenError("Cannot open file \"/tmp/t1_1.txt\". Not found"); },
+                      u"Cannot open file \"/tmp/t1_1.txt\". Not found."},
+        EscapingError{"standard_library_error_with_its_text_in_utf8",
+                      [] { throw std::runtime_error("Chyba při výpočtu"); }, u"Chyba při výpočtu."},
+        EscapingError{"standard_library_error_ending_with_a_period",
+                      [] { throw std::invalid_argument("stoi: no conversion."); },
+                      u"stoi: no conversion."},
+        EscapingError{"out_of_memory", [] { throw std::bad_alloc(); }, u"Out of memory."},
+        EscapingError{"array_too_long_to_allocate", [] { throw std::bad_array_new_length(); },
+                      u"Out of memory."}),
+    NameOfRow());
 
 TEST_F(Dispatch, AHandlerThatSucceedsReportsNothing) {
     bool ran = false;

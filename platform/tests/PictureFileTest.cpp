@@ -5,14 +5,94 @@
 #include "RowNames.h"
 #include "TemporaryWorkingDirectory.h"
 
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
+
+namespace {
+
+// A save that the system lets down after the new file has been created: a full disk while
+// writing, a device error when the file is flushed, or an error that comes with closing it
+// (as network file systems report delayed write errors). The test program's own write,
+// fsync and close stand in front of the C library's, as the bad-input matrix does with
+// open, and fail the call chosen here once, for WholeFile's new file beside the target
+// (a name ending in ".part"); every other call passes through.
+enum class SystemCall { None, Write, Fsync, Close };
+
+std::atomic<SystemCall> failingCall{SystemCall::None};
+std::atomic<int> failingError{0};
+std::atomic<int> failuresMade{0};
+
+bool IsNewFileBesideTheTarget(int descriptor) {
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", descriptor);
+    char path[4096];
+    const ssize_t length = ::readlink(link, path, sizeof path);
+    return length > 0 &&
+           std::string_view(path, static_cast<std::size_t>(length)).ends_with(".part");
+}
+
+// Whether this call is the one to fail; it fails once.
+bool FailsNow(SystemCall call, int descriptor) {
+    if (failingCall.load() != call || !IsNewFileBesideTheTarget(descriptor))
+        return false;
+    failingCall = SystemCall::None;
+    ++failuresMade;
+    return true;
+}
+
+template <class Function> Function RealCall(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+extern "C" ssize_t write(int descriptor, const void* bytes, size_t count) {
+    static const auto realWrite = RealCall<ssize_t (*)(int, const void*, size_t)>("write");
+    if (count > 1 && failingCall.load() == SystemCall::Write &&
+        IsNewFileBesideTheTarget(descriptor)) {
+        // Half of the bytes reach the disk, which is full by then: the next write fails.
+        failingCall = SystemCall::None;
+        const ssize_t written = realWrite(descriptor, bytes, count / 2);
+        failingCall = SystemCall::Write;
+        return written;
+    }
+    if (FailsNow(SystemCall::Write, descriptor)) {
+        errno = failingError;
+        return -1;
+    }
+    return realWrite(descriptor, bytes, count);
+}
+
+extern "C" int fsync(int descriptor) {
+    static const auto realFsync = RealCall<int (*)(int)>("fsync");
+    if (FailsNow(SystemCall::Fsync, descriptor)) {
+        errno = failingError;
+        return -1;
+    }
+    return realFsync(descriptor);
+}
+
+extern "C" int close(int descriptor) {
+    static const auto realClose = RealCall<int (*)(int)>("close");
+    if (FailsNow(SystemCall::Close, descriptor)) {
+        realClose(descriptor); // the descriptor is gone all the same
+        errno = failingError;
+        return -1;
+    }
+    return realClose(descriptor);
+}
 
 namespace {
 
@@ -136,6 +216,59 @@ TEST_P(SaveThatFails, SaysWhyAndLeavesTheFolderAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, SaveThatFails, testing::ValuesIn(kFailedSaves), NameOfRow());
+
+struct InterruptedSave {
+    const char* name;
+    SystemCall failing;
+    int error;
+};
+
+class SaveInterrupted : public PictureFile, public testing::WithParamInterface<InterruptedSave> {
+  protected:
+    // Saves under `name` with the chosen call failing; the error's code, or none when the
+    // save went through.
+    std::error_code SaveFailing(const std::string& name) {
+        failuresMade = 0;
+        failingError = GetParam().error;
+        failingCall = GetParam().failing;
+        std::error_code code;
+        try {
+            picture.SaveToFile(PathOf(name));
+        } catch (const EFCreateError& e) {
+            EXPECT_TRUE(e.Message().startsWith("Cannot create file \"" + PathOf(name) + "\". "))
+                << e.Message().toStdString();
+            code = e.Code();
+        }
+        failingCall = SystemCall::None;
+        EXPECT_EQ(failuresMade, 1) << "the chosen call was made and failed";
+        return code;
+    }
+};
+
+TEST_P(SaveInterrupted, LeavesTheFileUnderThatNameAsItWasAndNoNewFileBehind) {
+    dir.Write("graf.png", "the picture saved before");
+    const std::set<std::string> before = Entries(dir.Path());
+    const std::error_code expected(GetParam().error, std::generic_category());
+
+    EXPECT_EQ(SaveFailing("graf.png"), expected);
+    EXPECT_EQ(Entries(dir.Path()), before);
+    EXPECT_EQ(Bytes(dir.Path() / "graf.png"), "the picture saved before");
+
+    EXPECT_EQ(SaveFailing("new.png"), expected);
+    EXPECT_EQ(Entries(dir.Path()), before) << "no file under the new name, nor its part";
+
+    picture.SaveToFile(PathOf("graf.png")); // the system is well again
+    TBitmap loaded(1, 1);
+    loaded.LoadFromFile(PathOf("graf.png"));
+    EXPECT_EQ(Differences(loaded, picture), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, SaveInterrupted,
+    testing::Values(InterruptedSave{"disk_full_while_writing", SystemCall::Write, ENOSPC},
+                    InterruptedSave{"device_error_when_flushing", SystemCall::Fsync, EIO},
+                    InterruptedSave{"delayed_error_when_closing", SystemCall::Close, EDQUOT}),
+    NameOfRow());
 
 TEST_F(PictureFile, LoadingAFileThatHoldsNoPictureFailsAndKeepsThePicture) {
     dir.Write("text.png", "no picture here");

@@ -240,10 +240,22 @@ TEST(TimerRulesErrors, RefusedTimerKeepsItsSettingButIsNotArmed) {
 
 TEST(TimerRulesErrors, DisarmingNeverFailsAtCapacity) {
     TimerRig rig;
-    rig.scheduler.SetCapacity(1);
+    rig.scheduler.SetCapacity(2);
+    rig.a.SetInterval(100);
     rig.a.SetOnTimer(rig.Recorder("a"));
-    EXPECT_NO_THROW(rig.a.SetEnabled(false));
+    rig.b.SetInterval(100);
+    rig.b.SetOnTimer(rig.Recorder("b"));
+    ASSERT_TRUE(rig.a.Armed());
+    ASSERT_TRUE(rig.b.Armed()) << "both armed: the scheduler is at its capacity";
+
     EXPECT_NO_THROW(rig.b.SetEnabled(false));
+    EXPECT_FALSE(rig.b.Armed());
+    rig.At(150, [] {});
+    EXPECT_NO_THROW(rig.b.SetEnabled(true)); // at capacity again
+    EXPECT_NO_THROW(rig.a.SetOnTimer(nullptr));
+    EXPECT_FALSE(rig.a.Armed());
+    rig.At(300, [] {});
+    EXPECT_EQ(rig.events, (std::vector<std::string>{"a@100", "b@250"}));
 }
 
 TEST(TimerRulesLifetime, DestroyingAnArmedTimerDisarmsIt) {
