@@ -1,7 +1,9 @@
 #include "CourseFixture.h"
+#include "Image.h"
 #include "Random.h"
 #include "marquee/CreditMarquee.h"
 
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -41,6 +43,59 @@ class Marquee : public CourseFixture {
     }
     static TColor FontColor() { return Form1->Canvas()->Font.Color; }
 
+    // The pixels of a character cell, kCellWidth by kLineHeight, from (x, y) of `canvas`;
+    // clNone where nothing is drawn.
+    static std::vector<TColor> Cell(const TCanvas& canvas, int x, int y) {
+        std::vector<TColor> pixels;
+        for (int row = 0; row < kLineHeight; ++row)
+            for (int column = 0; column < kCellWidth; ++column)
+                pixels.push_back(canvas.Pixel(x + column, y + row));
+        return pixels;
+    }
+    // The cell of `character` drawn alone, as a marquee step draws it: the window's font
+    // as Courier New in `color`, its text box filled with the window's background, and
+    // nothing drawn around the box.
+    static std::vector<TColor> GlyphCell(QChar character, TColor color) {
+        TBitmap bitmap(kCellWidth, kLineHeight);
+        TCanvas* canvas = bitmap.Canvas();
+        canvas->Font = Form1->Font();
+        canvas->Font.Name = "Courier New";
+        canvas->Font.Color = color;
+        canvas->Brush.Color = clBtnFace();
+        canvas->TextOut(0, 0, String(character));
+        const QSize box = canvas->TextExtent(String(character));
+        EXPECT_TRUE(box.width() <= kCellWidth && box.height() <= kLineHeight)
+            << "the text box of a character fits its cell";
+        std::vector<TColor> pixels;
+        for (int row = 0; row < kLineHeight; ++row)
+            for (int column = 0; column < kCellWidth; ++column)
+                pixels.push_back(row < box.height() && column < box.width()
+                                     ? canvas->Pixel(column, row)
+                                     : clNone);
+        return pixels;
+    }
+    // The first `cells` characters of the credit line as the window's canvas shows them in
+    // `color`: each cell read back as the character of the credit text whose glyph gives
+    // exactly its pixels, '?' for a cell that none gives.
+    static String ShownLine(int cells, TColor color) {
+        std::vector<std::pair<QChar, std::vector<TColor>>> glyphs;
+        for (const QChar character : CreditText)
+            glyphs.emplace_back(character, GlyphCell(character, color));
+        String shown;
+        for (int pos = 1; pos <= cells; ++pos) {
+            const std::vector<TColor> cell = Cell(*Form1->Canvas(), 250 + 14 * pos, 552);
+            QChar read = u'?';
+            for (const auto& [character, glyph] : glyphs)
+                if (glyph == cell)
+                    read = character;
+            shown += read;
+        }
+        return shown;
+    }
+
+    static constexpr int kCellWidth = 14;
+    static constexpr int kLineHeight = 20;
+
     std::vector<int> randomValues_{0x40, 0x00, 0xFF};
     std::size_t randomCalls_ = 0;
 };
@@ -61,6 +116,27 @@ TEST_F(Marquee, FirstPassWritesTheCreditLineOneCharacterPerTickInTheWindowTextCo
     EXPECT_EQ(CellOrigins(), expected);
     EXPECT_EQ(CreditText, String(" © Vendrokalis, 2012"));
     EXPECT_EQ(CreditText.size(), 20);
+}
+
+// The characters themselves and their order, glyph by glyph: a line drawn from its end, or
+// one position off, shows other glyphs in the cells.
+TEST_F(Marquee, EveryPassWritesTheCreditTextFromLeftToRightGlyphByGlyph) {
+    std::set<std::vector<TColor>> glyphs;
+    std::set<QChar> characters;
+    for (const QChar character : CreditText) {
+        glyphs.insert(GlyphCell(character, clWindowText()));
+        characters.insert(character);
+    }
+    ASSERT_EQ(glyphs.size(), characters.size()) << "each character has a glyph of its own";
+
+    const TColor passColours[] = {clWindowText(), RGB(0x40, 0, 0), RGB(0, 0, 0)};
+    for (const TColor colour : passColours) {
+        SCOPED_TRACE(testing::Message() << "pass in colour " << std::hex << colour);
+        for (int tick = 1; tick <= 20; ++tick) {
+            Tick();
+            EXPECT_EQ(ShownLine(tick, colour), CreditText.left(tick)) << "after tick " << tick;
+        }
+    }
 }
 
 TEST_F(Marquee, EveryLaterPassTakesOneRandomShadeOfRedAtItsFirstTick) {
