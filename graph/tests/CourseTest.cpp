@@ -189,10 +189,21 @@ TEST_F(Course, CurvesPassThroughTheirSamplePointsAndShareOnlyTwoPixels) {
             EXPECT_EQ(canvas->Pixel(40 + p.step, p.sineY), clRed);
         }
     }
-    int shared = 0;
-    for (int step = 1; step <= 359; ++step)
-        shared += CurveRow(true, step) == CurveRow(false, step);
-    EXPECT_EQ(shared, 2);
+    // Read from the picture: each curve's column holds one blue point, and one red point
+    // but where the two curves meet and the cosine, drawn last, covers the sine.
+    std::vector<int> redless;
+    for (int step = 1; step <= 359; ++step) {
+        int red = 0, blue = 0;
+        for (int y = 0; y < kSurfaceHeight; ++y) {
+            red += canvas->Pixel(40 + step, y) == clRed;
+            blue += canvas->Pixel(40 + step, y) == clBlue;
+        }
+        EXPECT_EQ(blue, 1) << "step " << step;
+        EXPECT_LE(red, 1) << "step " << step;
+        if (red == 0)
+            redless.push_back(step);
+    }
+    EXPECT_EQ(redless, (std::vector<int>{45, 225}));
     for (int y = 0; y < 457; ++y) {
         EXPECT_NE(canvas->Pixel(40, y), clRed);
         EXPECT_NE(canvas->Pixel(400, y), clBlue);
