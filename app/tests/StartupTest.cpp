@@ -1,4 +1,5 @@
 #include "CourseFixture.h"
+#include "Keyboard.h"
 #include "lessons/LessonState.h"
 #include "lessons/Narration.h"
 #include "marquee/CreditMarquee.h"
@@ -92,6 +93,20 @@ TEST_F(Startup, TabGoesFromTheTextBoxToTheButtonAndNeverToTheSurface) {
     EXPECT_EQ(Form1->Memo1->TabOrder(), 0);
     EXPECT_EQ(Form1->Button1->TabOrder(), 1);
     EXPECT_FALSE(Form1->Image1->TabStop());
+
+    ASSERT_TRUE(ShowActive(*Form1));
+    EXPECT_TRUE(HasFocus(*Form1->Memo1)) << "the window's focus starts in the text box";
+    struct Press {
+        bool backwards;
+        const TControl* focused; // after the key
+    };
+    for (const auto& [backwards, focused] :
+         {Press{false, Form1->Button1}, Press{false, Form1->Memo1}, Press{false, Form1->Button1},
+          Press{true, Form1->Memo1}, Press{true, Form1->Button1}, Press{true, Form1->Memo1}}) {
+        SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
+        ASSERT_TRUE(PressTab(backwards));
+        EXPECT_TRUE(HasFocus(*focused));
+    }
 }
 
 } // namespace

@@ -1,5 +1,9 @@
+#include "graph/SurfaceDescription.h"
+
+#include "Announcements.h"
 #include "CourseFixture.h"
 #include "RowNames.h"
+#include "lessons/LessonState.h"
 
 #include <string>
 #include <vector>
@@ -94,6 +98,48 @@ TEST_F(SurfaceDescription, TellsACurveAtItsFirstPointEachQuarterTurnAndItsEndOnl
                         kScales + ".", sine + ", zatím 1 z 359 bodů.",
                         sine + ", zatím 90 z 359 bodů.", sine + ", zatím 180 z 359 bodů.",
                         sine + ", zatím 270 z 359 bodů.", sine + " celá, všech 359 bodů."}));
+}
+
+// A screen reader hears the description once each time it changes and at no other tick:
+// every announcement is a change of the text, and every change is announced.
+TEST_F(SurfaceDescription, AnnouncesEachChangeOnceAndNothingAtTheOtherTicks) {
+    DescriptionAnnouncements heard(*Form1->Image1);
+    ASSERT_TRUE(heard.Listening());
+    const std::size_t changesPerLesson[] = {2, 2, 2, 2, 5, 5};
+    for (const std::size_t changes : changesPerLesson) {
+        SCOPED_TRACE(testing::Message() << "lesson " << LessonState.LessonNumber + 1);
+        heard.Clear();
+        Click();
+        std::vector<String> told{Told()}; // what the previous lesson left
+        do {
+            for (const String& next : ToldWhileRunning(1000))
+                if (next != told.back())
+                    told.push_back(next);
+        } while (!Form1->Button1->Enabled());
+        told.erase(told.begin());
+        EXPECT_EQ(told.size(), changes);
+        EXPECT_EQ(heard.Told().size(), told.size()) << "announcements against changes";
+        EXPECT_EQ(heard.Told(), told);
+    }
+    heard.Clear();
+    Click(); // the seventh click: the course ends, the description stays
+    Advance(30000);
+    EXPECT_EQ(heard.Told(), std::vector<String>{});
+}
+
+// Telling the surface what it already tells announces nothing; a change is announced.
+TEST_F(SurfaceDescription, TellingTheSameDescriptionAgainAnnouncesNothing) {
+    for (int lesson = 1; lesson <= 2; ++lesson)
+        ASSERT_GE(ClickAndFinish(), 0);
+    DescriptionAnnouncements heard(*Form1->Image1);
+    ASSERT_TRUE(heard.Listening());
+    TellSurfaceContents();
+    TellSurfaceContents();
+    EXPECT_EQ(heard.Told(), std::vector<String>{});
+    SurfaceContents.xMarks = true;
+    TellSurfaceContents();
+    TellSurfaceContents();
+    EXPECT_EQ(heard.Told(), std::vector<String>{kAxes + "; dílky na ose x."});
 }
 
 // A lesson whose text file is missing skips what it would have drawn after the load; the

@@ -1,0 +1,58 @@
+#include "Announcements.h"
+
+#include "Control.h"
+#include "NativeWidget.h"
+
+#include <QAccessible>
+#include <QAccessibleEvent>
+#include <QWidget>
+
+// Qt hands accessibility events on only while its platform accessibility is active, which
+// on a desktop a running screen reader makes it; Qt's offscreen platform has the generic
+// one, which nothing activates. Qt's own tests activate it through the platform
+// interface, whose headers Debian ships only in a private package: its two functions used
+// here are declared as the toolkit exports them (non-virtual calls, so the generic
+// accessibility is the one reached, the one the offscreen platform uses).
+class QPlatformAccessibility {
+  public:
+    void setActive(bool active);
+};
+class QPlatformIntegration {
+  public:
+    QPlatformAccessibility* accessibility() const;
+};
+class QGuiApplicationPrivate {
+  public:
+    static QPlatformIntegration* platform_integration;
+};
+
+namespace {
+
+DescriptionAnnouncements* recording = nullptr;
+
+} // namespace
+
+struct DescriptionAnnouncements::Hook {
+    static void Update(QAccessibleEvent* event) {
+        if (recording && event->type() == QAccessible::DescriptionChanged &&
+            event->object() == NativeWidget(recording->control_))
+            recording->told_.push_back(NativeWidget(recording->control_)->accessibleDescription());
+    }
+};
+
+DescriptionAnnouncements::DescriptionAnnouncements(const TControl& control) : control_(control) {
+    if (recording || !QGuiApplicationPrivate::platform_integration)
+        return;
+    recording = this;
+    QAccessible::installUpdateHandler(&Hook::Update);
+    QGuiApplicationPrivate::platform_integration->accessibility()->setActive(true);
+    listening_ = QAccessible::isActive();
+}
+
+DescriptionAnnouncements::~DescriptionAnnouncements() {
+    if (recording != this)
+        return;
+    QGuiApplicationPrivate::platform_integration->accessibility()->setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+    recording = nullptr;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "StringType.h"
+
+#include <vector>
+
+class TControl;
+
+// What a screen reader hears of a control's description: every change of it that the
+// toolkit announces, from the recorder's making to its end, each with the description as
+// it was then. Qt announces only while a screen reader listens; the recorder listens as
+// one does. One recorder at a time.
+class DescriptionAnnouncements {
+  public:
+    explicit DescriptionAnnouncements(const TControl& control);
+    DescriptionAnnouncements(const DescriptionAnnouncements&) = delete;
+    DescriptionAnnouncements& operator=(const DescriptionAnnouncements&) = delete;
+    ~DescriptionAnnouncements();
+
+    // Whether the toolkit announces to the recorder at all; false leaves it deaf.
+    bool Listening() const { return listening_; }
+    // The announced descriptions, in order, a description told twice twice.
+    const std::vector<String>& Told() const { return told_; }
+    void Clear() { told_.clear(); }
+
+  private:
+    struct Hook;
+
+    const TControl& control_;
+    bool listening_ = false;
+    std::vector<String> told_;
+};
