@@ -1,24 +1,59 @@
 #!/usr/bin/env bash
-# Fuzzes the lesson-text decoder for a bounded time, from the decoding fixtures and the
-# lesson texts, in a fresh corpus:
-#   run-fuzz.sh <fuzzer> <seed writer> <lesson texts folder> <seconds> [libFuzzer flags]
-# Prints libFuzzer's final figures (executions, coverage); on a finding, its report and
-# the input that caused it.
+# The lesson-text decoder under libFuzzer, from the committed corpus (corpus/ beside this
+# script), the decoding fixtures (written afresh by the seed writer) and the lesson texts.
+#   run-fuzz.sh replay <fuzzer> <seed writer> <lesson texts> <findings folder>
+#   run-fuzz.sh search <fuzzer> <seed writer> <lesson texts> <findings folder> <seconds>
+#                      [libFuzzer flags]
+# replay runs every one of those inputs once (what each test run does); search looks for
+# new inputs for a bounded time and keeps those that reach new code in
+# <findings folder>/corpus. The findings folder belongs in the build tree: libFuzzer writes
+# there the input of a finding (crash-*, leak-*, timeout-*, oom-*), which is then shown.
+# New inputs join the committed corpus, made as small as their coverage allows, with
+#   <fuzzer> -merge=1 -max_len=8192 platform/fuzz/corpus <findings folder>/corpus
 set -euo pipefail
-fuzzer=$1 seeds=$2 texts=$3 seconds=$4
-shift 4
+mode=$1 fuzzer=$2 seeds=$3 texts=$4 findings=$5
+shift 5
+corpus=$(cd "$(dirname "$0")" && pwd)/corpus
+mkdir -p "$findings"
+findings=$(cd "$findings" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/corpus" "$work/seeds"
+touch "$work/started"
+mkdir "$work/seeds"
 "$seeds" "$work/seeds"
-cp "$texts"/*.txt "$work/seeds/"
-if ! "$fuzzer" -max_total_time="$seconds" -max_len=8192 -print_final_stats=1 \
-  -artifact_prefix="$work/" "$@" "$work/corpus" "$work/seeds" >"$work/log" 2>&1; then
+
+case $mode in
+  replay) # named one by one, each input runs whole, however long
+    mapfile -t run < <(find "$corpus" "$work/seeds" "$texts" -type f | sort)
+    ;;
+  search)
+    seconds=$1
+    shift
+    mkdir -p "$findings/corpus"
+    run=(-max_total_time="$seconds" -max_len=8192 "$@" "$findings/corpus" "$corpus" "$work/seeds"
+      "$texts")
+    ;;
+  *)
+    echo "usage: run-fuzz.sh replay|search <fuzzer> <seed writer> <lesson texts> <findings folder> [<seconds> [libFuzzer flags]]" >&2
+    exit 2
+    ;;
+esac
+
+if ! "$fuzzer" -print_final_stats=1 -artifact_prefix="$findings/" "${run[@]}" >"$work/log" 2>&1; then
   tail -60 "$work/log"
-  for input in "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-*; do
-    [[ -e $input ]] && { echo "input $(basename "$input"):"; od -A d -t x1 "$input" | head -40; }
+  grep '^Running: ' "$work/log" | tail -1 # the input of a finding while replaying
+  find "$findings" -maxdepth 1 -newer "$work/started" \( -name 'crash-*' -o -name 'leak-*' \
+    -o -name 'timeout-*' -o -name 'oom-*' \) | while read -r input; do
+    echo "input $input:"
+    od -A d -t x1 "$input" | head -40
   done
   exit 1
 fi
-grep -E '^#[0-9]+[[:space:]]+DONE|^Done|^stat::(number_of_executed_units|peak_rss_mb)' "$work/log"
-echo "corpus: $(find "$work/corpus" -type f | wc -l) new inputs"
+if [[ $mode == replay ]]; then
+  executed=$(grep -c '^Executed ' "$work/log" || true)
+  [[ $executed == "${#run[@]}" ]] || { tail -20 "$work/log"; echo "FAIL: $executed of ${#run[@]} inputs ran"; exit 1; }
+  echo "replayed: $(find "$corpus" -type f | wc -l) committed inputs, $(find "$work/seeds" "$texts" -type f | wc -l) seeds"
+else
+  grep -E '^#[0-9]+[[:space:]]+DONE|^Done|^stat::(number_of_executed_units|peak_rss_mb)' "$work/log"
+  echo "corpus: $(find "$findings/corpus" -type f | wc -l) inputs in $findings/corpus"
+fi
