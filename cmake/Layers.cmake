@@ -15,13 +15,19 @@ function(kg_links_alone library)
   target_link_libraries(${library}_links_alone PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
 endfunction()
 
-# kg_add_test_suite(<name> [OWN_MAIN] SOURCES <files> LIBRARIES <targets>): one GoogleTest
-# program, run on Qt's offscreen platform: its cases listed in CTest by name under the C
-# locale (C.UTF-8), and the whole program once more, as <name>.cs_CZ, under Czech regional
-# settings, where Qt and the C library write numbers with a decimal comma. OWN_MAIN: the
-# sources have their own main(), which runs GoogleTest.
+# kg_add_test_suite(<name> [OWN_MAIN] [LABEL <label>] SOURCES <files> LIBRARIES <targets>
+#                   [CZECH_ARGUMENTS <arguments>...]): one GoogleTest program, run on Qt's
+# offscreen platform: its cases listed in CTest by name under the C locale (C.UTF-8), and
+# the program once more, as <name>.cs_CZ, under Czech regional settings, where Qt and the C
+# library write numbers with a decimal comma; CZECH_ARGUMENTS are given to that run (a
+# filter of the cases that the Czech settings can change). OWN_MAIN: the sources have their
+# own main(), which runs GoogleTest. Both runs carry the CTest label LABEL, "unit" unless
+# given.
 function(kg_add_test_suite name)
-  cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "LABEL" "SOURCES;LIBRARIES;CZECH_ARGUMENTS" ${ARGN})
+  if(NOT ARG_LABEL)
+    set(ARG_LABEL unit)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_OWN_MAIN)
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} kg_platform_testing GTest::gtest)
@@ -30,8 +36,11 @@ function(kg_add_test_suite name)
   endif()
   kg_strict_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8")
+    PROPERTIES LABELS ${ARG_LABEL}
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8")
   add_test(NAME ${name}.cs_CZ
-    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/in-locale.sh cs_CZ.UTF-8 $<TARGET_FILE:${name}>)
-  set_tests_properties(${name}.cs_CZ PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/in-locale.sh cs_CZ.UTF-8 $<TARGET_FILE:${name}>
+            ${ARG_CZECH_ARGUMENTS})
+  set_tests_properties(${name}.cs_CZ PROPERTIES LABELS ${ARG_LABEL}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -55,6 +55,6 @@ for file in "${expected[@]}"; do
 done
 
 # The installed program, started as the menu starts it, opens its window.
-xvfb-run -a -s "-screen 0 1024x768x24" \
+bash "$here/../in-xvfb.sh" "-screen 0 1024x768x24" \
   bash "$here/../e2e/window.sh" "$root/dest$exec_path" "$root/dest$work_dir"
 echo "install: tree, validators, package and desktop entry as expected"

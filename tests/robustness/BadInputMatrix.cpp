@@ -583,6 +583,17 @@ TEST_P(BadInputMatrix, EachLessonFileInTurnNeitherHangsNorCrashesNorPilesUpRepor
 
 INSTANTIATE_TEST_SUITE_P(Inputs, BadInputMatrix, testing::ValuesIn(BadInputs()), NameOfRow());
 
+// The rows whose reports hold the system's own description of an error, the one text in
+// them that the regional settings change: a GoogleTest filter of their cases.
+std::string RowsWithSystemTexts() {
+    std::string filter;
+    for (const BadInput& input : BadInputs())
+        if (input.reason.error != 0)
+            filter +=
+                (filter.empty() ? "" : ":") + std::string("Inputs/BadInputMatrix.*/") + input.name;
+    return filter;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -593,6 +604,14 @@ int main(int argc, char* argv[]) {
     // toolkit sets the C library's locale from the environment there.
     std::setlocale(LC_ALL, "");
     testing::InitGoogleTest(&argc, argv);
+    // --rows-with-system-texts: only those rows, as the run under other regional settings
+    // needs; the others show texts of the program's own.
+    if (argc == 2 && std::string_view(argv[1]) == "--rows-with-system-texts") {
+        GTEST_FLAG_SET(filter, RowsWithSystemTexts());
+    } else if (argc != 1) {
+        std::cerr << "usage: " << argv[0] << " [--rows-with-system-texts] [GoogleTest flags]\n";
+        return 2;
+    }
     testing::AddGlobalTestEnvironment(new FiguresPrinter);
     return RUN_ALL_TESTS();
 }
