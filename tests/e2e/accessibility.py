@@ -155,7 +155,11 @@ for lesson, (description, announcements) in enumerate(LESSONS, start=1):
     xdotool("mousemove", str(WX + 604), str(WY + 16), "click", "1")
     wait_for(lambda: not button_enabled(), 2, "lesson %d: the button stays enabled" % lesson)
     wait_for(button_enabled, LIMITS[lesson - 1], "lesson %d never ends" % lesson)
-    pump(0.5)  # what the last tick announced
+    # What the last tick announced came before the button's state: once it has arrived,
+    # the events still to be handed out are all there.
+    wait_for(lambda: len(descriptions) - before >= announcements, 5,
+             "lesson %d: fewer than %d announcements within 5 s" % (lesson, announcements))
+    pump(0.2)
     check(surface.description == description,
           "after lesson %d the surface tells %r" % (lesson, surface.description))
     check(len(descriptions) - before == announcements,

@@ -7,12 +7,10 @@ source "$(dirname "$0")/lib.sh"
 start_app "$TEXTS"
 limits=(10 25 12 12 15 15) # seconds each lesson may take, far above their length
 for lesson in 1 2 3 4 5 6; do
-  click_button
-  sleep 0.5
-  wait_button_enabled "${limits[lesson - 1]}" "lesson $lesson"
+  take_lesson "${limits[lesson - 1]}" "lesson $lesson"
 done
 click_button
-sleep 1
+wait_button_disabled 3 "the seventh click"
 shot
 cp "$WORK/shot.png" "${E2E_SCREENSHOT:-/dev/null}" 2>/dev/null || true
 check_course_picture

@@ -32,9 +32,7 @@ act() {
 }
 
 start_app "$TEXTS"
-click_button # lesson 1 leaves the surface white in a black frame
-sleep 0.5
-wait_button_enabled 10 "lesson 1"
+take_lesson 10 "lesson 1" # it leaves the surface white in a black frame
 
 #      action      outer size   state
 table=(
@@ -63,13 +61,16 @@ for row in "${table[@]}"; do
   button_enabled || fail "the button is not where it was after '$action'"
 done
 
-# The credit line of a maximised window: X from its outer width, Y from its outer height.
+# The credit line of a maximised window: X from its outer width, Y from its outer height,
+# whole again a pass after the repaint that maximising brought.
+line_whole() {
+  shot
+  cells=$(inked_cells "$OW" "$OH")
+  [[ $cells == 17 ]]
+}
 act maximise
 settle
-sleep 2.2 # a whole pass after the repaint that maximising brought
-shot
-cells=$(inked_cells "$OW" "$OH")
-[[ $cells == 17 ]] ||
+poll 10 line_whole ||
   fail "$cells cells of the credit line hold ink at X = $((OW / 2 - 136)), Y = $((OH - 48)) when maximised, expected 17"
 echo "credit line when maximised: 17 cells at X = $((OW / 2 - 136)) ..., Y = $((OH - 48))"
 
@@ -77,8 +78,7 @@ echo "credit line when maximised: 17 cells at X = $((OW / 2 - 136)) ..., Y = $((
 act restore
 settle
 click_button
-sleep 0.3 # lesson 2 has started
-button_enabled && fail "lesson 2 did not start"
+wait_button_disabled 3 "lesson 2 did not start"
 closed_at=$(date +%s%N)
 wmctrl -i -c "$WIN"
 wait_app_end 3

@@ -15,8 +15,12 @@ else
     fail "window is $OW x $OH outside (frame $FRAME) at scale 2, expected 1600 x 1200 within 2"
 fi
 xdotool mousemove "$((WX + 2 * 604))" "$((WY + 2 * 16))" click 1
-sleep 1.5 # lesson 1's second tick (0.2 s) has drawn the pale yellow surface and "Image1"
-shot
+# lesson 1's second tick (0.2 s) draws the pale yellow surface and "Image1", white at 5.2 s
+pale_yellow() {
+  shot
+  [[ $(pixel 2 2) == FFFFE1 ]]
+}
+poll 4.5 pale_yellow || fail "the surface did not turn pale yellow within 4.5 s of the click"
 expect_pixel 0 0 000000 "frame"
 expect_pixel 1 1 000000 "frame, same block"
 expect_pixel 2 2 FFFFE1 "inside the frame"

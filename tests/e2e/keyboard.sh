@@ -12,11 +12,9 @@ xdotool key Return
 sleep 0.3
 button_enabled || fail "Enter in the text box pressed the button"
 xdotool key Tab Return
-sleep 0.3
-button_enabled && fail "Tab, Enter did not press the button"
+wait_button_disabled 3 "Tab, Enter did not press the button"
 wait_button_enabled 10 "lesson 1"
 xdotool key Tab space
-sleep 0.3
-button_enabled && fail "Tab, Space did not press the button"
+wait_button_disabled 3 "Tab, Space did not press the button"
 kill -0 "$APP_PID" || fail "the program has ended"
 echo "keyboard: Enter in the text box breaks the line; Tab, Enter and Tab, Space press the button"

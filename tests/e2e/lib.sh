@@ -1,6 +1,8 @@
 # Helpers for the end-to-end tests: they drive the real program in a real X server
-# (Xvfb, started by xvfb-run) with xdotool and read its pixels from screenshots. With
-# E2E_WM=openbox the window manager openbox runs on that server first, as on a desktop.
+# (Xvfb, started by tests/in-xvfb.sh) with xdotool and read its pixels from screenshots.
+# With E2E_WM=openbox the window manager openbox runs on that server first, as on a
+# desktop. What a test waits for it polls for, within a bound in milliseconds; a fixed
+# pause is left only before a check that something did not happen.
 set -euo pipefail
 
 APP=$1
@@ -21,15 +23,27 @@ fail() {
   exit 1
 }
 
+# Milliseconds of the system clock.
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Runs "$@" every 0.1 s until it succeeds, for at most $1 seconds (fractions too);
+# returns 1 when it never does.
+poll() {
+  local deadline
+  deadline=$(($(now_ms) + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1000 }')))
+  shift
+  until "$@"; do
+    (($(now_ms) < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
 # Starts openbox and waits until it manages the screen.
 start_openbox() {
   openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   WM_PID=$!
-  local deadline=$((SECONDS + 10))
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    ((SECONDS < deadline)) || fail "openbox did not start within 10 s"
-    sleep 0.1
-  done
+  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  poll 10 wm_ready || fail "openbox did not start within 10 s"
 }
 if [[ ${E2E_WM:-} == openbox ]]; then start_openbox; fi
 
@@ -72,8 +86,8 @@ wm_state() {
 # Waits until the window's outer size has stayed the same for half a second (a window
 # manager answers a request in a few steps), then measures it.
 settle() {
-  local last="" now deadline=$((SECONDS + 10))
-  while ((SECONDS < deadline)); do
+  local last="" now deadline=$(($(now_ms) + 10000))
+  while (($(now_ms) < deadline)); do
     sleep 0.5
     measure
     now="$OW $OH $WX $WY $(wm_state)"
@@ -99,9 +113,9 @@ start_app() {
 
 # Waits up to $1 seconds for the program to end; its exit code then is in APP_RC.
 wait_app_end() {
-  local deadline=$((SECONDS + $1))
+  local deadline=$(($(now_ms) + $1 * 1000))
   while kill -0 "$APP_PID" 2>/dev/null; do
-    ((SECONDS < deadline)) || fail "the program did not end within $1 s"
+    (($(now_ms) < deadline)) || fail "the program did not end within $1 s"
     sleep 0.05
   done
   APP_RC=0
@@ -141,12 +155,40 @@ inked_cells() {
                     END { print length(ink) }'
 }
 
-wait_button_enabled() {
-  local deadline=$((SECONDS + $1))
-  until button_enabled; do
-    ((SECONDS < deadline)) || fail "the button did not come back within $1 s ($2)"
-    sleep 0.2
+# The credit line's 20 cells in the latest screenshot sorted by the shape of their ink,
+# whatever its colour: for each cell, the number (1 to 20) of the first cell whose ink has
+# exactly the same shape; all cells without ink are alike.
+cell_likeness() {
+  local x=$(($1 / 2 - 150 + 14)) y=$(($2 - 48))
+  convert "$WORK/shot.png" -crop "280x14+$((WX + x))+$((WY + y))" +repage -colorspace gray \
+    -threshold 80% -crop 14x14 +repage -format '%#\n' info: |
+    awk '{ if (!($1 in first)) first[$1] = NR; printf "%s%d", (NR > 1 ? " " : ""), first[$1] } END { print "" }'
+}
+
+# The same for a text of 20 characters, each cell as the character drawn in it.
+text_likeness() {
+  local text=$1 i j likeness=()
+  for ((i = 0; i < ${#text}; i++)); do
+    for ((j = 0; j <= i; j++)); do
+      if [[ ${text:j:1} == "${text:i:1}" ]]; then
+        likeness+=($((j + 1)))
+        break
+      fi
+    done
   done
+  echo "${likeness[*]}"
+}
+
+wait_button_enabled() { poll "$1" button_enabled || fail "the button did not come back within $1 s ($2)"; }
+button_disabled() { ! button_enabled; }
+wait_button_disabled() { poll "$1" button_disabled || fail "the button was not disabled within $1 s ($2)"; }
+
+# Clicks the button and waits until the lesson has disabled it (within $3 seconds, 3 if
+# not given), then until it is back within $1 seconds; $2 names the lesson.
+take_lesson() {
+  click_button
+  wait_button_disabled "${3:-3}" "$2"
+  wait_button_enabled "$1" "$2"
 }
 
 # The sizes of the icons that window $1 shows, as "WxH" lines: _NET_WM_ICON holds each
@@ -214,12 +256,11 @@ crop_surface() { convert "$WORK/shot.png" -crop "424x457+$WX+$WY" +repage "$1"; 
 
 # Starts the program in an empty folder ($WORK/empty), takes lesson 1 and clicks into
 # lesson 2, whose every tick then fails to load its text: 0.1 s after the click, then
-# every 5 s.
+# every 5 s. CLICKED_MS: when it clicked.
 start_lesson_two_without_texts() {
   mkdir "$WORK/empty"
   start_app "$WORK/empty"
-  click_button
-  sleep 0.5
-  wait_button_enabled 10 "lesson 1"
+  take_lesson 10 "lesson 1"
+  CLICKED_MS=$(now_ms)
   click_button
 }

@@ -1,24 +1,40 @@
 #!/usr/bin/env bash
 # The credit line is written straight onto the window, which keeps nothing: when the
-# window is repainted the line is gone, and it comes back one character per tick.
+# window is repainted the line is gone, and it comes back one character per tick. Whole,
+# its cells hold the credit text's characters in their order: cells alike in the shape of
+# their ink exactly where the text has the same character.
 source "$(dirname "$0")/lib.sh"
+TEXT=" © Vendrokalis, 2012"
 
-# How many of the 20 character cells at Y = 552 hold ink.
-inked_cells_now() {
+# The line is whole: 17 of the 20 cells at Y = 552 hold ink (the other three spaces).
+line_whole() {
   shot
-  inked_cells 800 600
+  cells=$(inked_cells 800 600)
+  [[ $cells == 17 ]]
 }
 
 start_app "$TEXTS"
-sleep 2.5 # a whole pass: positions 1 to 20, of which 17 are not spaces
-full=$(inked_cells_now)
-[[ $full == 17 ]] || fail "$full cells of the credit line hold ink after a whole pass, expected 17"
-xdotool windowunmap --sync "$WIN"
-xdotool windowmap --sync "$WIN"
-sleep 0.15
-after=$(inked_cells_now)
-((after <= 8)) || fail "$after cells still hold ink right after the window was repainted"
-sleep 2.5
-again=$(inked_cells_now)
-[[ $again == 17 ]] || fail "the line did not come back: $again cells hold ink"
-echo "marquee: $full cells, $after right after a repaint, $again a pass later"
+poll 10 line_whole || fail "$cells cells of the credit line hold ink 10 s after the start, expected 17"
+likeness=$(cell_likeness 800 600)
+[[ $likeness == "$(text_likeness "$TEXT")" ]] ||
+  fail "the cells are alike as '$likeness', the text's characters as '$(text_likeness "$TEXT")'"
+
+# Right after a repaint the line holds at most the cells of the ticks since. Until the
+# window has repainted itself the screen shows what lies under it.
+background=$(pixel 10 500)
+repainted() {
+  shot
+  [[ $(pixel 10 500) == "$background" ]]
+}
+for try in 1 2 3; do
+  xdotool windowunmap --sync "$WIN"
+  mapped=$(now_ms)
+  xdotool windowmap --sync "$WIN"
+  poll 2 repainted || fail "the window was not repainted within 2 s of being mapped again"
+  ticks=$((($(now_ms) - mapped) / 100 + 1))
+  after=$(inked_cells 800 600)
+  ((ticks < 17)) && break # else too slow to tell: again
+done
+((after <= ticks)) || fail "$after cells hold ink right after the window was repainted, $ticks ticks since"
+poll 10 line_whole || fail "the line did not come back: $cells cells hold ink"
+echo "marquee: the credit text in its order, $after cells right after a repaint ($ticks ticks), whole again"

@@ -20,11 +20,8 @@ export WAYLAND_DISPLAY=kg-e2e
 weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 \
   --socket="$WAYLAND_DISPLAY" --idle-time=0 --debug >"$WORK/weston.log" 2>&1 &
 WM_PID=$!
-deadline=$((SECONDS + 10))
-until [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]]; do
-  ((SECONDS < deadline)) || fail "weston did not start within 10 s: $(cat "$WORK/weston.log")"
-  sleep 0.1
-done
+weston_ready() { [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]]; }
+poll 10 weston_ready || fail "weston did not start within 10 s: $(cat "$WORK/weston.log")"
 
 mkfifo "$WORK/commands"
 (cd "$TEXTS" && QT_QPA_PLATFORM=wayland exec "$APP" <"$WORK/commands" >"$WORK/answers" 2>"$WORK/app.log") &
@@ -36,9 +33,9 @@ asked=0
 ask() {
   echo "$*" >&3
   asked=$((asked + 1))
-  local deadline=$((SECONDS + 10))
+  local deadline=$(($(now_ms) + 10000))
   until (($(wc -l <"$WORK/answers") >= asked)); do
-    ((SECONDS < deadline)) || fail "no answer to '$*' within 10 s"
+    (($(now_ms) < deadline)) || fail "no answer to '$*' within 10 s"
     sleep 0.05
   done
   ANSWER=$(sed -n "${asked}p" "$WORK/answers")
@@ -47,8 +44,8 @@ ask() {
 # Waits until the window has settled at its answer to "geometry" and puts that into
 # GEOMETRY.
 settle_geometry() {
-  local last="" deadline=$((SECONDS + 10))
-  while ((SECONDS < deadline)); do
+  local last="" deadline=$(($(now_ms) + 10000))
+  while (($(now_ms) < deadline)); do
     sleep 0.5
     ask geometry
     GEOMETRY=$ANSWER
@@ -79,20 +76,21 @@ echo "start: $GEOMETRY"
 [[ $GEOMETRY == "outer 800x600 "*" normal" ]] ||
   fail "the window came up as '$GEOMETRY', expected outer 800x600"
 
+enabled() {
+  ask enabled
+  [[ $ANSWER == yes ]]
+}
+disabled() { ! enabled; }
 limits=(10 25 12 12 15 15) # seconds each lesson may take, far above their length
 for lesson in 1 2 3 4 5 6; do
   ask press
   [[ $ANSWER == pressed ]] || fail "the button was not enabled for lesson $lesson ($ANSWER)"
-  sleep 0.5
-  deadline=$((SECONDS + limits[lesson - 1]))
-  until ask enabled && [[ $ANSWER == yes ]]; do
-    ((SECONDS < deadline)) || fail "lesson $lesson did not end within ${limits[lesson - 1]} s"
-    sleep 0.2
-  done
+  poll 3 disabled || fail "lesson $lesson did not disable the button"
+  poll "${limits[lesson - 1]}" enabled || fail "lesson $lesson did not end within ${limits[lesson - 1]} s"
 done
 ask press
 [[ $ANSWER == pressed ]] || fail "the seventh press found the button disabled"
-sleep 1
+poll 3 disabled || fail "the seventh press did not disable the button"
 shot
 cp "$WORK/shot.png" "${E2E_SCREENSHOT:-/dev/null}" 2>/dev/null || true
 find_surface
@@ -129,21 +127,24 @@ for row in "${table[@]}"; do
     fail "after '$action' the window is '$GEOMETRY', expected outer $outer, $state"
   if [[ $action == maximize && -z ${credit_checked:-} ]]; then
     credit_checked=yes
-    sleep 2.2 # a whole pass of the credit line after the repaint
-    shot
-    find_surface
-    cells=$(inked_cells 1024 736)
-    [[ $cells == 17 ]] || fail "$cells cells of the credit line hold ink when maximised, expected 17"
+    line_whole() { # a whole pass of the credit line after the repaint
+      shot
+      find_surface
+      cells=$(inked_cells 1024 736)
+      [[ $cells == 17 ]]
+    }
+    poll 10 line_whole || fail "$cells cells of the credit line hold ink when maximised, expected 17"
     echo "credit line when maximised: 17 cells at X = 376 ..., Y = 688"
   fi
 done
 
 ask minimize
 [[ $ANSWER == ok ]] || fail "'minimize' was not taken ($ANSWER)"
-sleep 1
-shot
-convert "$WORK/shot.png" -fill black +opaque '#0000FF' -format '%@' info: 2>/dev/null | grep -q '^0x0' ||
-  fail "the window is still on screen after 'minimize'"
+off_screen() {
+  shot
+  convert "$WORK/shot.png" -fill black +opaque '#0000FF' -format '%@' info: 2>/dev/null | grep -q '^0x0'
+}
+poll 5 off_screen || fail "the window is still on screen 5 s after 'minimize'"
 ask geometry
 echo "minimize: $ANSWER; the compositor shows the window no more"
 

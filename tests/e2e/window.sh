@@ -9,8 +9,11 @@ start_app "$TEXTS"
 if [[ -n ${WM_PID:-} && $FRAME == "0 0 0 0" ]]; then
   fail "the window manager put no frame around the window"
 fi
-sleep 1
-shot
+painted() {
+  shot
+  [[ $(pixel 10 500) != 000000 ]]
+}
+poll 10 painted || fail "the window was not painted within 10 s"
 expect_pixel 10 10 "$(pixel 10 500)" "the empty drawing surface shows the window background"
 button_enabled || fail "the button is not enabled at start"
 icon_sizes "$WIN" | grep -qx 256x256 ||

@@ -29,9 +29,7 @@ echo "window shown after $((SECONDS - started)) s under memcheck"
 
 limits=(60 60 60 60 90 90) # seconds each lesson may take under memcheck
 for lesson in 1 2 3 4 5 6; do
-  click_button
-  sleep 1
-  wait_button_enabled "${limits[lesson - 1]}" "lesson $lesson under memcheck"
+  take_lesson "${limits[lesson - 1]}" "lesson $lesson under memcheck" 30
 done
 echo "course finished after $((SECONDS - started)) s"
 
