@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -40,6 +41,14 @@ void TTimer::SetOnTimer(TNotifyEvent handler) {
     Rearm();
 }
 
+void TTimer::SetPace(TimePace* pace) {
+    if (pace == pace_)
+        return;
+    scheduler_.Disarm(*this);
+    pace_ = pace;
+    Rearm();
+}
+
 void TTimer::Rearm() {
     scheduler_.Disarm(*this);
     if (ShouldBeArmed())
@@ -70,7 +79,7 @@ void TimerScheduler::Arm(TTimer& timer) {
     if (static_cast<std::size_t>(armedCount) >= capacity_)
         throw EOutOfResources("Not enough timers available");
     timer.armed_ = true;
-    timer.due_ = clock_.Now() + EffectiveInterval(timer.interval_);
+    timer.due_ = NowFor(timer) + EffectiveInterval(timer.interval_);
     timer.armOrder_ = nextArmOrder_++;
     RequestNextWakeUp();
 }
@@ -84,8 +93,26 @@ void TimerScheduler::Disarm(TTimer& timer) {
 
 TTimer* TimerScheduler::EarliestArmed() const {
     TTimer* earliest = nullptr;
+    std::optional<Clock::Time> earliestDue;
     for (TTimer* t : timers_) {
         if (!t->armed_)
+            continue;
+        const std::optional<Clock::Time> due = DueOnClock(*t);
+        if (!due)
+            continue;
+        if (!earliest || *due < *earliestDue ||
+            (*due == *earliestDue && t->armOrder_ < earliest->armOrder_)) {
+            earliest = t;
+            earliestDue = due;
+        }
+    }
+    return earliest;
+}
+
+TTimer* TimerScheduler::EarliestArmedOn(const TimePace& pace) const {
+    TTimer* earliest = nullptr;
+    for (TTimer* t : timers_) {
+        if (!t->armed_ || t->pace_ != &pace)
             continue;
         if (!earliest || t->due_ < earliest->due_ ||
             (t->due_ == earliest->due_ && t->armOrder_ < earliest->armOrder_))
@@ -94,11 +121,19 @@ TTimer* TimerScheduler::EarliestArmed() const {
     return earliest;
 }
 
+std::optional<Clock::Time> TimerScheduler::DueOnClock(const TTimer& timer) const {
+    return timer.pace_ ? timer.pace_->ToClock(timer.due_) : std::optional(timer.due_);
+}
+
+Clock::Time TimerScheduler::NowFor(const TTimer& timer) const {
+    return timer.pace_ ? timer.pace_->Now() : clock_.Now();
+}
+
 void TimerScheduler::RequestNextWakeUp() {
     if (inTick_ || openModalSections_ > 0)
         return; // the running tick, or the last modal section, asks once it has ended
     const TTimer* next = EarliestArmed();
-    clock_.RequestWakeUp(next ? std::optional(next->due_) : std::nullopt);
+    clock_.RequestWakeUp(next ? DueOnClock(*next) : std::nullopt);
 }
 
 // Runs one tick, the earliest that is due, so that the event loop can deal with input
@@ -108,11 +143,14 @@ void TimerScheduler::RunDueTick() {
     if (inTick_ || openModalSections_ > 0)
         return;
     TTimer* timer = EarliestArmed();
-    const Clock::Time now = clock_.Now();
-    if (timer && timer->due_ <= now) {
+    if (timer && *DueOnClock(*timer) <= clock_.Now()) {
+        const Clock::Time now = NowFor(*timer);
         const Clock::Time interval = EffectiveInterval(timer->interval_);
-        const auto periodsPassed = (now - timer->due_) / interval + 1;
+        const auto periodsPassed =
+            std::max<Clock::Time::rep>(0, (now - timer->due_) / interval) + 1;
         timer->due_ += interval * periodsPassed;
+        if (TimePace* pace = timer->pace_)
+            pace->stepPending_ = false; // the step's one tick is this one
         inTick_ = true;
         TNotifyEvent handler = timer->onTimer_; // the handler may rebind itself
         dispatch_([&] { handler(timer); });
@@ -123,9 +161,92 @@ void TimerScheduler::RunDueTick() {
 
 TimerScheduler::ModalSection::ModalSection(TimerScheduler& scheduler) : scheduler_(scheduler) {
     ++scheduler_.openModalSections_;
+    for (TimePace* pace : scheduler_.paces_)
+        pace->Hold();
 }
 
 TimerScheduler::ModalSection::~ModalSection() {
     --scheduler_.openModalSections_;
+    for (TimePace* pace : scheduler_.paces_)
+        pace->Release();
     scheduler_.RequestNextWakeUp();
+}
+
+TimePace::TimePace(TimerScheduler& scheduler)
+    : scheduler_(scheduler), anchorClock_(scheduler.clock_.Now()), anchorPaced_(anchorClock_) {
+    scheduler_.paces_.push_back(this);
+}
+
+TimePace::~TimePace() {
+    std::erase(scheduler_.paces_, this);
+    for (TTimer* timer : scheduler_.timers_)
+        if (timer->pace_ == this)
+            timer->SetPace(nullptr);
+}
+
+Clock::Time TimePace::Now() const {
+    if (paused_ || stepPending_ || held_ > 0)
+        return anchorPaced_;
+    const auto sinceAnchor = scheduler_.clock_.Now() - anchorClock_;
+    return anchorPaced_ + sinceAnchor * speed_.numerator / speed_.denominator;
+}
+
+// The first moment on the clock at which the paced time has reached `paced`: never early.
+std::optional<Clock::Time> TimePace::ToClock(Clock::Time paced) const {
+    if (held_ > 0)
+        return std::nullopt;
+    if (stepPending_)
+        return paced <= anchorPaced_ ? std::optional(anchorClock_) : std::nullopt;
+    if (paused_)
+        return std::nullopt;
+    const auto ahead = (paced - anchorPaced_).count() * speed_.denominator;
+    const auto onClock =
+        ahead >= 0 ? (ahead + speed_.numerator - 1) / speed_.numerator : ahead / speed_.numerator;
+    return anchorClock_ + Clock::Time(onClock);
+}
+
+void TimePace::Reanchor() {
+    anchorPaced_ = Now();
+    anchorClock_ = scheduler_.clock_.Now();
+}
+
+void TimePace::SetPaused(bool paused) {
+    if (paused == paused_)
+        return;
+    Reanchor();
+    paused_ = paused;
+    if (!paused_)
+        stepPending_ = false;
+    scheduler_.RequestNextWakeUp();
+}
+
+void TimePace::SetSpeed(Speed speed) {
+    if (speed.numerator <= 0 || speed.denominator <= 0)
+        throw std::invalid_argument("a pace runs forwards");
+    Reanchor();
+    speed_ = speed;
+    scheduler_.RequestNextWakeUp();
+}
+
+bool TimePace::Step() {
+    if (!paused_ || stepPending_)
+        return false;
+    const TTimer* next = scheduler_.EarliestArmedOn(*this);
+    if (!next)
+        return false;
+    anchorPaced_ = std::max(anchorPaced_, next->due_);
+    anchorClock_ = scheduler_.clock_.Now();
+    stepPending_ = true;
+    scheduler_.RequestNextWakeUp();
+    return true;
+}
+
+void TimePace::Hold() {
+    Reanchor();
+    ++held_;
+}
+
+void TimePace::Release() {
+    Reanchor();
+    --held_;
 }

@@ -4,9 +4,11 @@
 #include "Object.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class TimerScheduler;
+class TimePace;
 
 // A periodic timer. It is armed exactly while it is enabled, has a non-zero interval and
 // has a handler; setting a property to the value it already has changes nothing, while a
@@ -22,13 +24,18 @@ class TTimer : public TObject {
     void SetInterval(unsigned milliseconds);
     void SetOnTimer(TNotifyEvent handler);
     bool Armed() const { return armed_; }
+    // Puts the timer on the time that `pace` keeps (nullptr: the clock's own); an armed
+    // timer starts a full countdown on it.
+    void SetPace(TimePace* pace);
 
   private:
     friend class TimerScheduler;
+    friend class TimePace;
     void Rearm();
     bool ShouldBeArmed() const { return enabled_ && interval_ != 0 && onTimer_ != nullptr; }
 
     TimerScheduler& scheduler_;
+    TimePace* pace_ = nullptr;
     bool enabled_ = true;
     unsigned interval_ = 1000;
     TNotifyEvent onTimer_;
@@ -70,19 +77,71 @@ class TimerScheduler {
 
   private:
     friend class TTimer;
+    friend class TimePace;
     void Add(TTimer& timer);
     void Remove(TTimer& timer);
     void Arm(TTimer& timer);
     void Disarm(TTimer& timer);
     void RunDueTick();
+    // The armed timer whose tick comes first on the clock, or first on `pace` alone.
     TTimer* EarliestArmed() const;
+    TTimer* EarliestArmedOn(const TimePace& pace) const;
+    // When a timer's tick comes on the clock; nullopt while its pace stands still.
+    std::optional<Clock::Time> DueOnClock(const TTimer& timer) const;
+    Clock::Time NowFor(const TTimer& timer) const;
     void RequestNextWakeUp();
 
     Clock& clock_;
     Dispatcher dispatch_;
     std::vector<TTimer*> timers_;
+    std::vector<TimePace*> paces_;
     std::size_t capacity_ = 1000;
     std::uint64_t nextArmOrder_ = 0;
     bool inTick_ = false;
     int openModalSections_ = 0;
+};
+
+// The time of a group of timers, kept apart from the clock's: it can stand still and run
+// faster or slower than the clock, and the timer rules hold on it as on the clock (the
+// shortest interval included). It starts equal to the clock and running at 1:1, so until
+// it is touched its timers tick exactly as on the clock. While a modal section is open it
+// stands still too: the time left to a tick is kept for when the section closes.
+class TimePace : public TObject {
+  public:
+    // Paced time runs `numerator`/`denominator` times as fast as the clock.
+    struct Speed {
+        int numerator = 1;
+        int denominator = 1;
+        friend bool operator==(const Speed&, const Speed&) = default;
+    };
+
+    explicit TimePace(TimerScheduler& scheduler);
+    ~TimePace() override;
+
+    Clock::Time Now() const;
+    bool Paused() const { return paused_; }
+    void SetPaused(bool paused);
+    Speed GetSpeed() const { return speed_; }
+    void SetSpeed(Speed speed);
+    // While paused: lets the tick that would come next run, once, from the event loop as
+    // any tick, with the paced time moved on to its due time. Returns false when no timer
+    // on this pace is armed.
+    bool Step();
+    bool StepPending() const { return stepPending_; }
+
+  private:
+    friend class TimerScheduler;
+    bool StandsStill() const { return (paused_ && !stepPending_) || held_ > 0; }
+    std::optional<Clock::Time> ToClock(Clock::Time paced) const;
+    void Reanchor();
+    void Hold();
+    void Release();
+
+    TimerScheduler& scheduler_;
+    Clock::Time anchorClock_;
+    Clock::Time anchorPaced_;
+    Speed speed_;
+    bool paused_ = false;
+    bool stepPending_ = false;
+    int held_ = 0;
 };

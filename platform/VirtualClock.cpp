@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void VirtualClock::Advance(std::chrono::milliseconds by) {
+void VirtualClock::Advance(Time by) {
     const Time target = now_ + by;
     while (wakeUpAt_ && *wakeUpAt_ <= target) {
         now_ = std::max(now_, *wakeUpAt_);

@@ -9,12 +9,12 @@ class VirtualClock : public Clock {
     Time Now() const override { return now_; }
     void RequestWakeUp(std::optional<Time> at) override { wakeUpAt_ = at; }
 
-    void Advance(std::chrono::milliseconds by);
+    void Advance(Time by);
     // Moves the time on to the pending wake-up and runs it alone: one tick of the timers'
     // scheduler. Returns false when no wake-up is pending.
     bool RunNextWakeUp();
     // Moves the time on without running anything, as a long handler would.
-    void Spend(std::chrono::milliseconds by) { now_ += by; }
+    void Spend(Time by) { now_ += by; }
     std::optional<Time> PendingWakeUp() const { return wakeUpAt_; }
 
   private:
