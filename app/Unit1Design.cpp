@@ -1,4 +1,5 @@
 // The main window's design: what TForm1's constructor builds before FormCreate runs.
+#include "controls/CourseControls.h"
 #include "graph/SurfaceDescription.h"
 #include "window/Unit1.h"
 
@@ -9,6 +10,41 @@ TNotifyEvent Bind(TForm1* form, void (TForm1::*handler)(TObject*)) {
 }
 
 } // namespace
+
+// The strip below the surface, after the button in the tab order.
+void TForm1::DesignControlStrip() {
+    constexpr int kTop = 465, kHeight = 28;
+    PauseButton = Own<TButton>(*this);
+    PauseButton->SetBounds(8, kTop, 100, kHeight);
+    PauseButton->SetCaption("Pozastavit");
+    PauseButton->SetHint("Pozastavit výuku (F9)");
+    PauseButton->SetDown(false);
+    PauseButton->SetAccessibleName("Pauza");
+    PauseButton->SetShortCut("F9");
+    PauseButton->SetOnClick(Bind(this, &TForm1::PauseButtonClick));
+    PauseButton->SetTabOrder(2);
+    StepButton = Own<TButton>(*this);
+    StepButton->SetBounds(114, kTop, 80, kHeight);
+    StepButton->SetCaption("Krok");
+    StepButton->SetAccessibleName("Krok lekce");
+    StepButton->SetHint("Jeden krok lekce; za běhu výuku pozastaví (F8)");
+    StepButton->SetShortCut("F8");
+    StepButton->SetOnClick(Bind(this, &TForm1::StepButtonClick));
+    StepButton->SetTabOrder(3);
+    SpeedBox = Own<TComboBox>(*this);
+    SpeedBox->SetBounds(200, kTop, 70, kHeight);
+    SpeedBox->SetItems(CourseSpeedNames());
+    SpeedBox->SetItemIndex(kNormalSpeedIndex);
+    SpeedBox->SetAccessibleName("Rychlost výuky");
+    SpeedBox->SetHint("Rychlost výuky (Alt+šipka nahoru: rychleji, Alt+šipka dolů: pomaleji)");
+    SpeedBox->SetOnChange(Bind(this, &TForm1::SpeedBoxChange));
+    SpeedBox->SetTabOrder(4);
+    AddShortCut("Alt+Up", Bind(this, &TForm1::FasterShortCut));
+    AddShortCut("Alt+Down", Bind(this, &TForm1::SlowerShortCut));
+    LessonLabel = Own<TLabel>(*this);
+    LessonLabel->SetBounds(282, kTop, 130, kHeight);
+    LessonLabel->SetCaption("Lekce 0 z 6");
+}
 
 // The window as designed: widgets in their creation order, timers created enabled at
 // 1000 ms and then given their designed interval and handler; then the surface's menu,
@@ -36,8 +72,11 @@ TForm1::TForm1(FormHost& host) : TForm(host) {
 
     const std::array<TTimer**, 10> lessonTimers{&Timer1, &Timer2, &Timer3, &Timer4, &Timer5,
                                                 &Timer6, &Timer7, &Timer8, &Timer9, &Timer10};
-    for (TTimer** timer : lessonTimers)
+    CoursePace = Own<TimePace>(Host().Timers());
+    for (TTimer** timer : lessonTimers) {
         *timer = NewTimer();
+        (*timer)->SetPace(CoursePace);
+    }
     Timer1->SetOnTimer(Bind(this, &TForm1::Timer1Timer));
     Timer2->SetOnTimer(Bind(this, &TForm1::Timer2Timer));
     Timer3->SetOnTimer(Bind(this, &TForm1::Timer3Timer));
@@ -69,5 +108,6 @@ TForm1::TForm1(FormHost& host) : TForm(host) {
     SaveDialog1->Filter = "Obrázek PNG (*.png)";
     SaveDialog1->DefaultExt = "png";
 
+    DesignControlStrip();
     SetOnCreate(Bind(this, &TForm1::FormCreate));
 }

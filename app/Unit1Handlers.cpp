@@ -1,6 +1,7 @@
 // The main window's creation handler and event handlers: each works through Form1 and
 // hands the work to the course.
 #include "app/PictureCommands.h"
+#include "controls/CourseControls.h"
 #include "graph/CurveLessons.h"
 #include "graph/ScaleLessons.h"
 #include "graph/SurfaceLessons.h"
@@ -31,6 +32,7 @@ void TForm1::FormCreate(TObject*) {
 
 void TForm1::Button1Click(TObject*) {
     AdvanceLesson();
+    ShowCourseProgress();
 }
 void TForm1::Timer1Timer(TObject*) {
     PrepareSurfaceTick();
@@ -63,4 +65,19 @@ void TForm1::CopyPicture1Click(TObject*) {
 void TForm1::Image1PictureCreated(TObject*) {
     Form1->SavePicture1->SetEnabled(true);
     Form1->CopyPicture1->SetEnabled(true);
+}
+void TForm1::PauseButtonClick(TObject*) {
+    ToggleCoursePause();
+}
+void TForm1::StepButtonClick(TObject*) {
+    StepCourse();
+}
+void TForm1::SpeedBoxChange(TObject*) {
+    ApplyChosenSpeed();
+}
+void TForm1::FasterShortCut(TObject*) {
+    FasterCourse();
+}
+void TForm1::SlowerShortCut(TObject*) {
+    SlowerCourse();
 }

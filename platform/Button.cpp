@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -31,7 +32,11 @@ class KeyboardButton : public QPushButton {
 
 TButton::TButton(TForm& owner) : TControl(owner, new KeyboardButton(ClientAreaOf(owner))) {
     auto* button = static_cast<QPushButton*>(Widget());
-    clicked_ = QObject::connect(button, &QPushButton::clicked, [this] { Click(); });
+    clicked_ = QObject::connect(button, &QPushButton::clicked, [this, button] {
+        if (button->isCheckable())
+            button->setChecked(!button->isChecked()); // the handler decides what it shows
+        Click();
+    });
 }
 
 TButton::~TButton() {
@@ -44,6 +49,24 @@ QString TButton::Caption() const {
 
 void TButton::SetCaption(const QString& caption) {
     static_cast<QPushButton*>(Widget())->setText(caption);
+}
+
+// A shortcut of the window's rather than the button's own: that one holds the button down
+// for 100 ms on a timer of the toolkit's before it clicks.
+void TButton::SetShortCut(const QString& keys) {
+    auto* shortcut =
+        new QShortcut(QKeySequence(keys, QKeySequence::PortableText), ClientAreaOf(Owner()));
+    QObject::connect(shortcut, &QShortcut::activated, [this] { Click(); });
+}
+
+bool TButton::Down() const {
+    return static_cast<QPushButton*>(Widget())->isChecked();
+}
+
+void TButton::SetDown(bool down) {
+    auto* button = static_cast<QPushButton*>(Widget());
+    button->setCheckable(true);
+    button->setChecked(down);
 }
 
 void TButton::Click() {

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QWidget>
+#include <utility>
 
 namespace {
 
@@ -62,7 +63,17 @@ bool TControl::Enabled() const {
     return widget_->isEnabled();
 }
 void TControl::SetEnabled(bool enabled) {
+    QWidget* window = widget_->window();
+    const bool hadFocus = window->focusWidget() == widget_;
+    const bool wasEnabled = widget_->isEnabled();
     widget_->setEnabled(enabled);
+    if (!enabled && wasEnabled && hadFocus) {
+        handedFocusOn_ = true;
+        focusHandedTo_ = window->focusWidget();
+    } else if (enabled && !wasEnabled && std::exchange(handedFocusOn_, false) &&
+               window->focusWidget() == focusHandedTo_) {
+        widget_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 int TControl::TabOrder() const {
@@ -90,6 +101,13 @@ String TControl::AccessibleDescription() const {
 void TControl::SetAccessibleDescription(const String& description) {
     if (description != widget_->accessibleDescription())
         widget_->setAccessibleDescription(description);
+}
+
+String TControl::Hint() const {
+    return widget_->toolTip();
+}
+void TControl::SetHint(const String& hint) {
+    widget_->setToolTip(hint);
 }
 
 void TControl::SetPopupMenu(TPopupMenu* menu) {

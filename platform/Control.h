@@ -17,6 +17,8 @@ class TControl : public TObject {
     int Height() const;
     void SetBounds(int left, int top, int width, int height);
     bool Enabled() const;
+    // A control that had the focus hands it on while disabled; enabled again, it takes it
+    // back if it is still where it went (the learner has not moved it meanwhile).
     void SetEnabled(bool enabled);
     // The control's place in its form's tab order, 0 first; -1 while it has none.
     int TabOrder() const;
@@ -30,6 +32,9 @@ class TControl : public TObject {
     void SetAccessibleName(const String& name);
     String AccessibleDescription() const;
     void SetAccessibleDescription(const String& description);
+    // The tip shown when the pointer rests on the control.
+    String Hint() const;
+    void SetHint(const String& hint);
 
     // The menu that a right click on the control opens, and so do the menu key and
     // Shift+F10 while the control has the focus. A control that otherwise takes no focus
@@ -52,4 +57,6 @@ class TControl : public TObject {
     TForm& owner_;
     QWidget* widget_;
     TPopupMenu* popupMenu_ = nullptr;
+    bool handedFocusOn_ = false;
+    const QWidget* focusHandedTo_ = nullptr; // compared, never used
 };

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -136,6 +137,13 @@ QWidget* NativeWidget(const TForm& form) {
 
 TTimer* TForm::NewTimer() {
     return Own<TTimer>(host_.Timers());
+}
+
+void TForm::AddShortCut(const QString& keys, TNotifyEvent handler) {
+    auto* shortcut = new QShortcut(QKeySequence(keys, QKeySequence::PortableText), view_.get());
+    QObject::connect(shortcut, &QShortcut::activated, [this, handler = std::move(handler)] {
+        host_.Dispatch([this, &handler] { handler(this); });
+    });
 }
 
 QString TForm::Caption() const {

@@ -53,6 +53,9 @@ class TForm : public TObject {
         return raw;
     }
     TTimer* NewTimer();
+    // Keys, e.g. "Alt+Up", that run `handler` from anywhere in the window, through the
+    // dispatcher as a click does.
+    void AddShortCut(const QString& keys, TNotifyEvent handler);
 
   private:
     class View;

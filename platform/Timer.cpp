@@ -177,11 +177,17 @@ TimePace::TimePace(TimerScheduler& scheduler)
     scheduler_.paces_.push_back(this);
 }
 
+// Its timers go back to the clock, an armed one with a full countdown from now: never
+// armed anew, which could fail.
 TimePace::~TimePace() {
     std::erase(scheduler_.paces_, this);
-    for (TTimer* timer : scheduler_.timers_)
-        if (timer->pace_ == this)
-            timer->SetPace(nullptr);
+    for (TTimer* timer : scheduler_.timers_) {
+        if (timer->pace_ != this)
+            continue;
+        timer->pace_ = nullptr;
+        timer->due_ = scheduler_.clock_.Now() + EffectiveInterval(timer->interval_);
+    }
+    scheduler_.RequestNextWakeUp();
 }
 
 Clock::Time TimePace::Now() const {

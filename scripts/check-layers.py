@@ -18,7 +18,8 @@ from pathlib import Path
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 QT_HEADER = re.compile(r'^(Q[A-Za-z0-9_]*|Qt[A-Za-z0-9_]*/.*|q[a-z0-9_]+\.h)$')
-FOLDERS = ("platform", "window", "app", "lessons", "graph", "marquee", "tests", "bench")
+FOLDERS = ("platform", "window", "app", "lessons", "graph", "marquee", "controls", "tests",
+           "bench")
 SEARCH_PATH = (".", "platform", "platform/testing", "tests/support")
 WINDOW = {"window/Unit1.h", "app/Unit1.cpp"}
 
@@ -36,9 +37,10 @@ BELOW = {
     "lessons": {"platform", "window", "lessons"},
     "graph": {"platform", "window", "lessons", "graph"},
     "marquee": {"platform", "window", "marquee"},
-    "app": {"platform", "window", "lessons", "graph", "marquee", "app"},
-    "tests": {"platform", "window", "lessons", "graph", "marquee", "app", "tests"},
-    "bench": {"platform", "window", "lessons", "graph", "marquee", "app", "bench"},
+    "controls": {"platform", "window", "lessons", "graph", "controls"},
+    "app": {"platform", "window", "lessons", "graph", "marquee", "controls", "app"},
+    "tests": {"platform", "window", "lessons", "graph", "marquee", "controls", "app", "tests"},
+    "bench": {"platform", "window", "lessons", "graph", "marquee", "controls", "app", "bench"},
 }
 
 

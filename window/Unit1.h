@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Button.h"
+#include "ComboBox.h"
 #include "Dialogs.h"
 #include "Form.h"
 #include "FormHost.h"
 #include "Image.h"
+#include "Label.h"
 #include "Memo.h"
 #include "Menus.h"
 #include "Timer.h"
@@ -40,6 +42,13 @@ class TForm1 : public TForm {
     TMenuItem* SavePicture1;
     TMenuItem* CopyPicture1;
     TSaveDialog* SaveDialog1;
+    // The control strip below the surface: the pace of the lesson timers, which the
+    // learner can pause, step and speed up or slow down; the credit line keeps the clock's.
+    TimePace* CoursePace;
+    TButton* PauseButton;
+    TButton* StepButton;
+    TComboBox* SpeedBox;
+    TLabel* LessonLabel;
 
     void Button1Click(TObject* Sender);
     void FormCreate(TObject* Sender);
@@ -53,7 +62,16 @@ class TForm1 : public TForm {
     void SavePicture1Click(TObject* Sender);
     void CopyPicture1Click(TObject* Sender);
     void Image1PictureCreated(TObject* Sender);
+    void PauseButtonClick(TObject* Sender);
+    void StepButtonClick(TObject* Sender);
+    void SpeedBoxChange(TObject* Sender);
+    void FasterShortCut(TObject* Sender);
+    void SlowerShortCut(TObject* Sender);
 
+  private:
+    void DesignControlStrip();
+
+  public:
     // Timer1 ... Timer10: timer N paces lesson N.
     std::array<TTimer*, 10> LessonTimers() const {
         return {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7, Timer8, Timer9, Timer10};

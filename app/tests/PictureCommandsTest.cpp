@@ -124,11 +124,14 @@ TEST_F(PictureCommands, TheClipboardGetsTheFinishedPicturePixelForPixel) {
     EXPECT_EQ(PictureDifferences(pasted, Surface()), "");
 }
 
-TEST_F(PictureCommands, TicksThatFallDueWhileTheDialogIsOpenRunOnceAfterIt) {
+// The dialog holds the course as a pause does: the lesson's next tick comes as long after
+// the dialog as it was due after the dialog opened, while the credit line, which keeps the
+// clock's time, ticks once right after it.
+TEST_F(PictureCommands, TheDialogHoldsTheCourseAndKeepsTheTimeLeftToItsTick) {
     for (int lesson = 1; lesson <= 4; ++lesson)
         ASSERT_GE(ClickAndFinish(), 0);
     Click();
-    Advance(1000); // the sine at its 91st point
+    Advance(1000); // the sine at its 91st point; its next tick is due 10 ms later
     const int step = LessonState.LessonStep;
     const int credit = CreditPos;
     AnswerSaveDialog(InWorkDir("graf.png"), [&] {
@@ -139,8 +142,11 @@ TEST_F(PictureCommands, TicksThatFallDueWhileTheDialogIsOpenRunOnceAfterIt) {
     Form1->SavePicture1->Click();
     EXPECT_EQ(LessonState.LessonStep, step) << "nor inside the handler after it";
     Advance(0);
-    EXPECT_EQ(LessonState.LessonStep, step + 1) << "300 intervals passed: one tick";
-    EXPECT_EQ(CreditPos, credit % 20 + 1);
+    EXPECT_EQ(CreditPos, credit % 20 + 1) << "30 intervals passed: one tick";
+    Advance(9);
+    EXPECT_EQ(LessonState.LessonStep, step) << "10 ms were left to the lesson's tick";
+    Advance(1);
+    EXPECT_EQ(LessonState.LessonStep, step + 1);
 
     TBitmap saved(1, 1);
     saved.LoadFromFile(InWorkDir("graf.png"));

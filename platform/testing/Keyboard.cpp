@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QTest>
 #include <QWidget>
 
 bool ShowActive(TForm& form) {
@@ -36,4 +38,11 @@ bool PressTab(bool backwards) {
     QApplication::sendEvent(focused, &press);
     QApplication::sendEvent(QApplication::focusWidget(), &release);
     return true;
+}
+
+void PressKeys(TForm& form, const char* keys) {
+    ShowActive(form);
+    QWidget* window = NativeWidget(form);
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    QTest::keySequence(target, QKeySequence(QString::fromUtf8(keys), QKeySequence::PortableText));
 }

@@ -16,3 +16,6 @@ bool HasFocus(const TControl& control);
 // Presses and releases Tab (Shift+Tab with `backwards`) in the widget that has the focus.
 // False when no widget has it.
 bool PressTab(bool backwards = false);
+// Shows `form` active and presses `keys`, e.g. "F9" or "Alt+Up", as the learner does: they
+// go to the widget that has the focus (the window when none has it), shortcuts first.
+void PressKeys(TForm& form, const char* keys);

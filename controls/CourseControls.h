@@ -1,0 +1,23 @@
+#pragma once
+
+#include "StringType.h"
+
+#include <vector>
+
+// The control strip: the learner's hold on the pace of the lessons (Form1->CoursePace),
+// and where the course stands. The credit line is no lesson: it keeps the clock's pace.
+
+// The speeds offered, slowest first ("¼×" … "4×"), and the one the course starts at.
+std::vector<String> CourseSpeedNames();
+constexpr int kNormalSpeedIndex = 2;
+
+// Pauses the lessons or lets them go on (F9).
+void ToggleCoursePause();
+// While paused, lets exactly the next lesson tick run; while running, pauses (F8).
+void StepCourse();
+// The speed chosen in the strip's box, and one step faster or slower (Alt+Up, Alt+Down).
+void ApplyChosenSpeed();
+void FasterCourse();
+void SlowerCourse();
+// Shows on the strip which lesson runs ("Lekce n z 6") and whether the course is paused.
+void ShowCourseProgress();

@@ -1,0 +1,214 @@
+#include "controls/CourseControls.h"
+
+#include "CourseFixture.h"
+#include "ExpectedPicture.h"
+#include "Keyboard.h"
+#include "RowNames.h"
+#include "lessons/LessonFiles.h"
+#include "lessons/LessonState.h"
+#include "marquee/CreditMarquee.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The control strip on the whole program in virtual time.
+class Controls : public CourseFixture {
+  protected:
+    void FinishLessons(int count) {
+        for (int lesson = 1; lesson <= count; ++lesson)
+            ASSERT_GE(ClickAndFinish(), 0) << "lesson " << lesson;
+    }
+    // Lessons 1 to 4 finished, lesson 5 clicked and run for `ms`.
+    void IntoTheSine(int ms) {
+        FinishLessons(4);
+        Click();
+        Advance(ms);
+    }
+    static int Pixels(TColor color) {
+        const TBitmap& picture = *Form1->Image1->Picture();
+        int count = 0;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                count += picture.Canvas()->Pixel(x, y) == color;
+        return count;
+    }
+    static void Press(const char* keys) { PressKeys(*Form1, keys); }
+};
+
+// The ways to each command: its key and its control.
+struct Way {
+    const char* name;
+    std::function<void()> pause;
+    std::function<void()> step;
+};
+
+const std::vector<Way> kWays = {
+    {"keys", [] { PressKeys(*Form1, "F9"); }, [] { PressKeys(*Form1, "F8"); }},
+    {"strip", [] { Form1->PauseButton->Click(); }, [] { Form1->StepButton->Click(); }},
+};
+
+class ControlsByWay : public Controls, public testing::WithParamInterface<Way> {};
+
+TEST_P(ControlsByWay, PauseHoldsTheCourseKeepsTheTimeLeftAndLetsTheCreditLineGoOn) {
+    IntoTheSine(1000); // the sine's tick at 1000 ms has run; the next is due at 1010 ms
+    const int step = LessonState.LessonStep;
+    const int red = Pixels(clRed);
+    const String text = MemoText();
+    const int credit = CreditPos;
+    GetParam().pause();
+    EXPECT_TRUE(Form1->PauseButton->Down());
+    EXPECT_EQ(Form1->PauseButton->Caption(), String("Pokračovat"));
+    Advance(10100);
+    EXPECT_EQ(LessonState.LessonStep, step);
+    EXPECT_EQ(Pixels(clRed), red);
+    EXPECT_EQ(MemoText(), text);
+    EXPECT_NE(CreditPos, credit) << "the credit line is no lesson: it goes on";
+
+    GetParam().pause();
+    EXPECT_FALSE(Form1->PauseButton->Down());
+    EXPECT_EQ(Form1->PauseButton->Caption(), String("Pozastavit"));
+    Advance(9);
+    EXPECT_EQ(LessonState.LessonStep, step) << "10 ms were left to the tick";
+    Advance(1);
+    EXPECT_EQ(LessonState.LessonStep, step + 1);
+}
+
+TEST_P(ControlsByWay, AStepWhilePausedRunsExactlyTheNextTick) {
+    IntoTheSine(1000);
+    GetParam().pause();
+    const int step = LessonState.LessonStep;
+    for (int k = 1; k <= 3; ++k) {
+        GetParam().step();
+        Advance(0);
+        EXPECT_EQ(LessonState.LessonStep, step + k);
+        EXPECT_EQ(Pixels(clRed), step + k) << "one point more for each step";
+        Advance(5000);
+        EXPECT_EQ(LessonState.LessonStep, step + k) << "and nothing between the steps";
+    }
+}
+
+TEST_P(ControlsByWay, AStepWhileRunningPauses) {
+    IntoTheSine(1000);
+    GetParam().step();
+    EXPECT_TRUE(Form1->CoursePace->Paused());
+    const int step = LessonState.LessonStep;
+    Advance(1000);
+    EXPECT_EQ(LessonState.LessonStep, step);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ControlsByWay, testing::ValuesIn(kWays), NameOfRow());
+
+struct SpeedRow {
+    const char* name;
+    int index;
+    int lessonSixMs; // from the click to the button: 100 ms, then 359 ticks of 10 ms, scaled
+};
+
+const std::vector<SpeedRow> kSpeedRows = {
+    {"quarter", 0, 14760}, {"half", 1, 7380},    {"normal", 2, 3690},
+    {"double", 3, 1845},   {"fourfold", 4, 923},
+};
+
+class CourseSpeed : public Controls, public testing::WithParamInterface<SpeedRow> {};
+
+TEST_P(CourseSpeed, ScalesTheLessonTimersAndNotTheCreditLine) {
+    FinishLessons(5);
+    Form1->SpeedBox->SetItemIndex(GetParam().index);
+    ApplyChosenSpeed();
+    EXPECT_EQ(ClickAndFinish(30000), GetParam().lessonSixMs);
+    const int before = CreditPos;
+    Advance(1000);
+    EXPECT_EQ((CreditPos - before + 20) % 20, 10) << "ten credit ticks a second, as ever";
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, CourseSpeed, testing::ValuesIn(kSpeedRows), NameOfRow());
+
+TEST_F(Controls, AltUpAndAltDownMoveTheSpeedOneStepAndStopAtTheEnds) {
+    EXPECT_EQ(Form1->SpeedBox->Text(), String("1×"));
+    const std::vector<std::pair<const char*, const char*>> presses = {
+        {"Alt+Up", "2×"},   {"Alt+Up", "4×"},   {"Alt+Up", "4×"},   {"Alt+Down", "2×"},
+        {"Alt+Down", "1×"}, {"Alt+Down", "½×"}, {"Alt+Down", "¼×"}, {"Alt+Down", "¼×"},
+    };
+    for (const auto& [keys, shown] : presses) {
+        Press(keys);
+        EXPECT_EQ(Form1->SpeedBox->Text(), String(shown)) << keys;
+    }
+    EXPECT_EQ(ClickAndFinish(20000), -1) << "lesson 1, 5.1 s at 1x, takes 20.4 s at 1/4x";
+}
+
+TEST_F(Controls, TheStripShowsWhichLessonRuns) {
+    EXPECT_EQ(Form1->LessonLabel->Caption(), String("Lekce 0 z 6"));
+    for (int lesson = 1; lesson <= 6; ++lesson) {
+        Click();
+        EXPECT_EQ(Form1->LessonLabel->Caption(), String("Lekce %1 z 6").arg(lesson));
+        while (!Form1->Button1->Enabled())
+            Advance(1);
+    }
+    Click(); // the clicks after the sixth lesson start nothing to be seen
+    EXPECT_EQ(Form1->LessonLabel->Caption(), String("Lekce 6 z 6"));
+}
+
+TEST_F(Controls, TheButtonPressedWhilePausedStartsTheNextLessonPausedAtItsFirstTick) {
+    FinishLessons(4);
+    Form1->PauseButton->Click();
+    Click();
+    EXPECT_EQ(LessonState.LessonNumber, 5);
+    Advance(5000);
+    EXPECT_EQ(LessonState.LessonStep, 0);
+    Form1->StepButton->Click();
+    Advance(0);
+    EXPECT_EQ(LessonState.LessonStep, 1);
+    EXPECT_EQ(MemoText(), ShownTextOf(LessonFile::Sine));
+}
+
+TEST_F(Controls, TheButtonTakesTheFocusBackOnceItIsEnabledAgain) {
+    Focus(*Form1->Button1);
+    Press("Space");
+    EXPECT_FALSE(HasFocus(*Form1->Button1)) << "disabled, it hands the focus on";
+    while (!Form1->Button1->Enabled())
+        Advance(1);
+    EXPECT_TRUE(HasFocus(*Form1->Button1));
+    Press("Return");
+    EXPECT_EQ(LessonState.LessonNumber, 2) << "Enter continues the course";
+}
+
+TEST_F(Controls, TheFocusStaysWhereTheLearnerMovedItMeanwhile) {
+    Focus(*Form1->Button1);
+    Press("Space");
+    Focus(*Form1->Memo1);
+    while (!Form1->Button1->Enabled())
+        Advance(1);
+    EXPECT_TRUE(HasFocus(*Form1->Memo1));
+}
+
+struct StripControl {
+    const char* name;
+    std::function<const TControl*()> control;
+    const char* accessibleName;
+    const char* hintNames;
+};
+
+const std::vector<StripControl> kStrip = {
+    {"pause", [] { return Form1->PauseButton; }, "Pauza", "(F9)"},
+    {"step", [] { return Form1->StepButton; }, "Krok lekce", "(F8)"},
+    {"speed", [] { return Form1->SpeedBox; }, "Rychlost výuky", "Alt+šipka nahoru"},
+};
+
+class StripControls : public Controls, public testing::WithParamInterface<StripControl> {};
+
+TEST_P(StripControls, HaveANameForScreenReadersATipWithTheirKeysAndComeAfterTheButton) {
+    const TControl* control = GetParam().control();
+    EXPECT_EQ(control->AccessibleName(), String(GetParam().accessibleName));
+    EXPECT_TRUE(control->Hint().contains(GetParam().hintNames)) << control->Hint().toStdString();
+    EXPECT_GT(control->TabOrder(), Form1->Button1->TabOrder());
+    EXPECT_TRUE(control->TabStop());
+    EXPECT_GE(control->Top(), Form1->Image1->Top() + Form1->Image1->Height())
+        << "below the surface, clear of the three widgets";
+}
+
+INSTANTIATE_TEST_SUITE_P(Strip, StripControls, testing::ValuesIn(kStrip), NameOfRow());
+
+} // namespace

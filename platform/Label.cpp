@@ -1,0 +1,19 @@
+#include "Label.h"
+
+#include <QAccessible>
+#include <QLabel>
+
+TLabel::TLabel(TForm& owner) : TControl(owner, new QLabel(ClientAreaOf(owner))) {}
+
+String TLabel::Caption() const {
+    return static_cast<QLabel*>(Widget())->text();
+}
+
+void TLabel::SetCaption(const String& caption) {
+    auto* label = static_cast<QLabel*>(Widget());
+    if (caption == label->text())
+        return;
+    label->setText(caption);
+    QAccessibleEvent named(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+}
