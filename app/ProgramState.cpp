@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 #include "Random.h"
+#include "controls/CourseHistory.h"
 #include "graph/SurfaceDescription.h"
 #include "lessons/LessonState.h"
 #include "marquee/CreditMarquee.h"
@@ -11,6 +12,7 @@ void ResetProgramState() {
     Form1 = nullptr;
     LessonState = {};
     SurfaceContents = {};
+    CourseHistory = {};
     CreditPos = 0;
     FormatSettings = {};
     SetRandomSource({});

@@ -31,18 +31,34 @@ void TForm1::DesignControlStrip() {
     StepButton->SetShortCut("F8");
     StepButton->SetOnClick(Bind(this, &TForm1::StepButtonClick));
     StepButton->SetTabOrder(3);
+    BackButton = Own<TButton>(*this);
+    BackButton->SetBounds(200, kTop, 80, kHeight);
+    BackButton->SetCaption("Zpět");
+    BackButton->SetAccessibleName("Zpět na začátek lekce");
+    BackButton->SetHint("Na začátek lekce; znovu do 2 s o lekci dál zpět (Alt+šipka vlevo)");
+    BackButton->SetShortCut("Alt+Left");
+    BackButton->SetOnClick(Bind(this, &TForm1::BackButtonClick));
+    BackButton->SetTabOrder(4);
+    ForwardButton = Own<TButton>(*this);
+    ForwardButton->SetBounds(286, kTop, 110, kHeight);
+    ForwardButton->SetCaption("Dokončit lekci");
+    ForwardButton->SetAccessibleName("Dokončit lekci");
+    ForwardButton->SetHint("Dokončit lekci hned (Alt+šipka vpravo)");
+    ForwardButton->SetShortCut("Alt+Right");
+    ForwardButton->SetOnClick(Bind(this, &TForm1::ForwardButtonClick));
+    ForwardButton->SetTabOrder(5);
     SpeedBox = Own<TComboBox>(*this);
-    SpeedBox->SetBounds(200, kTop, 70, kHeight);
+    SpeedBox->SetBounds(402, kTop, 70, kHeight);
     SpeedBox->SetItems(CourseSpeedNames());
     SpeedBox->SetItemIndex(kNormalSpeedIndex);
     SpeedBox->SetAccessibleName("Rychlost výuky");
     SpeedBox->SetHint("Rychlost výuky (Alt+šipka nahoru: rychleji, Alt+šipka dolů: pomaleji)");
     SpeedBox->SetOnChange(Bind(this, &TForm1::SpeedBoxChange));
-    SpeedBox->SetTabOrder(4);
+    SpeedBox->SetTabOrder(6);
     AddShortCut("Alt+Up", Bind(this, &TForm1::FasterShortCut));
     AddShortCut("Alt+Down", Bind(this, &TForm1::SlowerShortCut));
     LessonLabel = Own<TLabel>(*this);
-    LessonLabel->SetBounds(282, kTop, 130, kHeight);
+    LessonLabel->SetBounds(484, kTop, 130, kHeight);
     LessonLabel->SetCaption("Lekce 0 z 6");
 }
 
@@ -100,7 +116,7 @@ TForm1::TForm1(FormHost& host) : TForm(host) {
     CopyPicture1->SetEnabled(false);
     CopyPicture1->SetOnClick(Bind(this, &TForm1::CopyPicture1Click));
     Image1->SetPopupMenu(PopupMenu1);
-    Image1->SetOnPictureCreated(Bind(this, &TForm1::Image1PictureCreated));
+    Image1->SetOnPictureChange(Bind(this, &TForm1::Image1PictureChange));
     SaveDialog1 = Own<TSaveDialog>(*this);
     SaveDialog1->Title = "Uložit obrázek";
     SaveDialog1->InitialDir = UserPicturesFolder();

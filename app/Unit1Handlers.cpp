@@ -2,6 +2,7 @@
 // hands the work to the course.
 #include "app/PictureCommands.h"
 #include "controls/CourseControls.h"
+#include "controls/CourseHistory.h"
 #include "graph/CurveLessons.h"
 #include "graph/ScaleLessons.h"
 #include "graph/SurfaceLessons.h"
@@ -15,22 +16,14 @@ void TForm1::FormCreate(TObject*) {
     Form1->SetWidth(800);
     Form1->SetHeight(600);
     Form1->Memo1->SetFontSize(10);
-    StopLessonTimers();
-    LessonState.LessonNumber = 0;
-    LessonState.OriginX = 40;
-    LessonState.OriginY = Form1->Image1->Height() / 2;
-    LessonState.TimerInterval = 100;
-    ApplyTimerInterval();
-    LessonState.XAxisLength = 360;
-    LessonState.XTickStep = 30;
-    LessonState.YAxisRange = 400;
-    LessonState.YTickStep = 20;
+    GiveLessonStateItsStartValues();
     Form1->SetCaption("Kreslení grafů");
-    Form1->Button1->SetCaption("Spuštění výuky - kreslení grafů");
+    ShowStartButton();
     ShowIntroText();
 }
 
 void TForm1::Button1Click(TObject*) {
+    NoteLessonPress();
     AdvanceLesson();
     ShowCourseProgress();
 }
@@ -62,15 +55,22 @@ void TForm1::CopyPicture1Click(TObject*) {
     CopySurfacePicture();
 }
 // With the picture there is something to keep.
-void TForm1::Image1PictureCreated(TObject*) {
-    Form1->SavePicture1->SetEnabled(true);
-    Form1->CopyPicture1->SetEnabled(true);
+void TForm1::Image1PictureChange(TObject*) {
+    const bool picture = Form1->Image1->Picture() != nullptr;
+    Form1->SavePicture1->SetEnabled(picture);
+    Form1->CopyPicture1->SetEnabled(picture);
 }
 void TForm1::PauseButtonClick(TObject*) {
     ToggleCoursePause();
 }
 void TForm1::StepButtonClick(TObject*) {
     StepCourse();
+}
+void TForm1::BackButtonClick(TObject*) {
+    GoBack();
+}
+void TForm1::ForwardButtonClick(TObject*) {
+    GoForward();
 }
 void TForm1::SpeedBoxChange(TObject*) {
     ApplyChosenSpeed();

@@ -22,3 +22,8 @@ void AdvanceLesson() {
     LessonState.TimerInterval = 100;
     ApplyTimerInterval();
 }
+
+void ShowStartButton() {
+    Form1->Button1->SetCaption("Spuštění výuky - kreslení grafů");
+    Form1->Button1->SetEnabled(true);
+}

@@ -6,6 +6,19 @@
 
 TLessonState LessonState;
 
+void GiveLessonStateItsStartValues() {
+    StopLessonTimers();
+    LessonState.LessonNumber = 0;
+    LessonState.OriginX = 40;
+    LessonState.OriginY = Form1->Image1->Height() / 2;
+    LessonState.TimerInterval = 100;
+    ApplyTimerInterval();
+    LessonState.XAxisLength = 360;
+    LessonState.XTickStep = 30;
+    LessonState.YAxisRange = 400;
+    LessonState.YTickStep = 20;
+}
+
 void ApplyTimerInterval() {
     for (TTimer* timer : Form1->LessonTimers())
         timer->SetInterval(static_cast<unsigned>(LessonState.TimerInterval));

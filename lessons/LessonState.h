@@ -20,6 +20,10 @@ struct TLessonState {
 
 extern TLessonState LessonState;
 
+// What the window's creation does to the lesson state: stops the lesson timers and gives
+// the lesson number, the plot's origin and scale, and TimerInterval (applied to the timers)
+// their start values.
+void GiveLessonStateItsStartValues();
 // Gives TimerInterval to the interval of Timer1 ... Timer10, in that order.
 void ApplyTimerInterval();
 // TimerInterval := milliseconds, then ApplyTimerInterval: what every lesson does to

@@ -71,6 +71,16 @@ TImage::TImage(TForm& owner) : TControl(owner, new View(ClientAreaOf(owner))) {
     view_->setFocusPolicy(Qt::NoFocus);
 }
 
+void TImage::ClearPicture() {
+    if (!picture_)
+        return;
+    view_->picture = nullptr;
+    picture_.reset();
+    view_->update();
+    if (onPictureChange_)
+        onPictureChange_(this);
+}
+
 TCanvas* TImage::Canvas() {
     if (!picture_) {
         picture_ = std::make_unique<TBitmap>(Width(), Height());
@@ -78,8 +88,8 @@ TCanvas* TImage::Canvas() {
         picture_->SetOnChange([this](const QRect& area) { view_->update(area); });
         view_->picture = picture_.get();
         view_->update();
-        if (onPictureCreated_)
-            onPictureCreated_(this);
+        if (onPictureChange_)
+            onPictureChange_(this);
     }
     return picture_->Canvas();
 }

@@ -46,12 +46,15 @@ class TImage : public TControl {
 
     TCanvas* Canvas();
     const TBitmap* Picture() const { return picture_.get(); }
-    // Runs once the picture exists: right after the canvas's first use has created it.
-    void SetOnPictureCreated(TNotifyEvent handler) { onPictureCreated_ = std::move(handler); }
+    // Lets the picture go: the control holds none again until its canvas is next used.
+    void ClearPicture();
+    // Runs when the picture comes (right after the canvas's first use has created it) and
+    // when it goes (ClearPicture).
+    void SetOnPictureChange(TNotifyEvent handler) { onPictureChange_ = std::move(handler); }
 
   private:
     class View;
     View* view_;
     std::unique_ptr<TBitmap> picture_;
-    TNotifyEvent onPictureCreated_;
+    TNotifyEvent onPictureChange_;
 };

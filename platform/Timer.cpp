@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -173,7 +174,7 @@ TimerScheduler::ModalSection::~ModalSection() {
 }
 
 TimePace::TimePace(TimerScheduler& scheduler)
-    : scheduler_(scheduler), anchorClock_(scheduler.clock_.Now()), anchorPaced_(anchorClock_) {
+    : scheduler_(scheduler), anchorClock_(scheduler.clock_.Now()), anchorPaced_(0) {
     scheduler_.paces_.push_back(this);
 }
 
@@ -191,7 +192,7 @@ TimePace::~TimePace() {
 }
 
 Clock::Time TimePace::Now() const {
-    if (paused_ || stepPending_ || held_ > 0)
+    if (paused_ || stepPending_ || forwarding_ || held_ > 0)
         return anchorPaced_;
     const auto sinceAnchor = scheduler_.clock_.Now() - anchorClock_;
     return anchorPaced_ + sinceAnchor * speed_.numerator / speed_.denominator;
@@ -245,6 +246,43 @@ bool TimePace::Step() {
     stepPending_ = true;
     scheduler_.RequestNextWakeUp();
     return true;
+}
+
+Clock::Time TimePace::ClockNow() const {
+    return scheduler_.clock_.Now();
+}
+
+void TimePace::Restart(Clock::Time pacedNow) {
+    anchorPaced_ = pacedNow;
+    anchorClock_ = scheduler_.clock_.Now();
+    stepPending_ = false;
+    scheduler_.RequestNextWakeUp();
+}
+
+Clock::Time TimePace::FastForward(Clock::Time until, const Dispatcher& dispatch,
+                                  const std::function<bool()>& enough) {
+    Clock::Time reached = std::max(Now(), until);
+    const bool wasInTick = std::exchange(scheduler_.inTick_, true);
+    forwarding_ = true; // the paced time is each tick's own while it runs
+    while (TTimer* timer = scheduler_.EarliestArmedOn(*this)) {
+        if (timer->due_ > until)
+            break;
+        anchorPaced_ = timer->due_;
+        timer->due_ += EffectiveInterval(timer->interval_);
+        TNotifyEvent handler = timer->onTimer_;
+        dispatch([&] { handler(timer); });
+        if (enough && enough()) {
+            reached = anchorPaced_;
+            break;
+        }
+    }
+    scheduler_.inTick_ = wasInTick;
+    forwarding_ = false;
+    anchorPaced_ = reached;
+    anchorClock_ = scheduler_.clock_.Now();
+    stepPending_ = false;
+    scheduler_.RequestNextWakeUp();
+    return reached;
 }
 
 void TimePace::Hold() {

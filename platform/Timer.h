@@ -105,7 +105,8 @@ class TimerScheduler {
 // faster or slower than the clock, and the timer rules hold on it as on the clock (the
 // shortest interval included). It starts equal to the clock and running at 1:1, so until
 // it is touched its timers tick exactly as on the clock. While a modal section is open it
-// stands still too: the time left to a tick is kept for when the section closes.
+// stands still too: the time left to a tick is kept for when the section closes. Paced
+// time starts at 0 when the pace is made.
 class TimePace : public TObject {
   public:
     // Paced time runs `numerator`/`denominator` times as fast as the clock.
@@ -128,6 +129,19 @@ class TimePace : public TObject {
     // on this pace is armed.
     bool Step();
     bool StepPending() const { return stepPending_; }
+    // The clock's own time, which no pause holds.
+    Clock::Time ClockNow() const;
+
+    // Sets the paced time to `pacedNow`, as when a recording of it is replayed from there;
+    // a pending step is dropped. Timers on the pace should be disarmed first.
+    void Restart(Clock::Time pacedNow);
+    // Runs at once, in their order, every tick on this pace due up to the paced time
+    // `until`, each through `dispatch`, and then stands the paced time at `until`; or
+    // stops after the tick after which `enough` says so, and stands at that tick's time.
+    // Returns the paced time it stands at. Nothing waits: the ticks run within the caller.
+    using Dispatcher = std::function<void(const std::function<void()>&)>;
+    Clock::Time FastForward(Clock::Time until, const Dispatcher& dispatch,
+                            const std::function<bool()>& enough = {});
 
   private:
     friend class TimerScheduler;
@@ -143,5 +157,6 @@ class TimePace : public TObject {
     Speed speed_;
     bool paused_ = false;
     bool stepPending_ = false;
+    bool forwarding_ = false;
     int held_ = 0;
 };

@@ -47,6 +47,8 @@ class TForm1 : public TForm {
     TimePace* CoursePace;
     TButton* PauseButton;
     TButton* StepButton;
+    TButton* BackButton;
+    TButton* ForwardButton;
     TComboBox* SpeedBox;
     TLabel* LessonLabel;
 
@@ -61,9 +63,11 @@ class TForm1 : public TForm {
     void Timer11Timer(TObject* Sender);
     void SavePicture1Click(TObject* Sender);
     void CopyPicture1Click(TObject* Sender);
-    void Image1PictureCreated(TObject* Sender);
+    void Image1PictureChange(TObject* Sender);
     void PauseButtonClick(TObject* Sender);
     void StepButtonClick(TObject* Sender);
+    void BackButtonClick(TObject* Sender);
+    void ForwardButtonClick(TObject* Sender);
     void SpeedBoxChange(TObject* Sender);
     void FasterShortCut(TObject* Sender);
     void SlowerShortCut(TObject* Sender);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Clock.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+// The course as the learner has made it so far. The lessons are deterministic given the
+// presses of the lesson button, so the paced time of each press is all there is to keep:
+// any moment of the course is its start replayed with the presses made before it.
+struct TCourseHistory {
+    std::vector<Clock::Time> presses;      // the paced time of each press, in order
+    std::optional<Clock::Time> lastBackAt; // the clock's time of the last Back
+    std::size_t pressesAfterLastBack = 0;  // the presses that Back kept
+};
+
+extern TCourseHistory CourseHistory;
+
+// Notes a press of the lesson button now (before the press does its work).
+void NoteLessonPress();
+// Back (Alt+Left): to the moment the running lesson's press came, exactly as it was then;
+// pressed again within 2 s, to the lesson before; from lesson 1 to the very start of the
+// course. The presses after that moment are forgotten: the course goes on from there.
+void GoBack();
+// Forward (Alt+Right): finishes the running lesson at once, everything drawn and shown as
+// if its remaining ticks had been waited for.
+void GoForward();
+// Shows the course as it was at the paced time `moment`, with the first `presses` presses.
+// Replayed ticks that fail are reported once for the whole replay, not once each.
+void ReplayCourse(std::size_t presses, Clock::Time moment);
