@@ -60,6 +60,14 @@ void TForm1::DesignControlStrip() {
     LessonLabel = Own<TLabel>(*this);
     LessonLabel->SetBounds(484, kTop, 130, kHeight);
     LessonLabel->SetCaption("Lekce 0 z 6");
+    TimelineBar = Own<TTrackBar>(*this);
+    TimelineBar->SetBounds(8, kTop + kHeight + 8, 606, 24);
+    TimelineBar->SetAccessibleName("Průběh výuky");
+    TimelineBar->SetHint("Průběh výuky se značkou u každé lekce: tažením ukážete kterýkoli "
+                         "okamžik a výuka pak pokračuje odtud");
+    TimelineBar->SetOnChange(Bind(this, &TForm1::TimelineBarChange));
+    TimelineBar->SetOnRelease(Bind(this, &TForm1::TimelineBarRelease));
+    TimelineBar->SetTabOrder(7);
 }
 
 // The window as designed: widgets in their creation order, timers created enabled at

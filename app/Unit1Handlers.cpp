@@ -26,24 +26,31 @@ void TForm1::Button1Click(TObject*) {
     NoteLessonPress();
     AdvanceLesson();
     ShowCourseProgress();
+    ShowCourseTimeline();
 }
 void TForm1::Timer1Timer(TObject*) {
     PrepareSurfaceTick();
+    ShowCourseTimeline();
 }
 void TForm1::Timer2Timer(TObject*) {
     DrawAxesTick();
+    ShowCourseTimeline();
 }
 void TForm1::Timer3Timer(TObject*) {
     DrawXScaleTick();
+    ShowCourseTimeline();
 }
 void TForm1::Timer4Timer(TObject*) {
     DrawYScaleTick();
+    ShowCourseTimeline();
 }
 void TForm1::Timer5Timer(TObject*) {
     PlotSineTick();
+    ShowCourseTimeline();
 }
 void TForm1::Timer6Timer(TObject*) {
     PlotCosineTick();
+    ShowCourseTimeline();
 }
 void TForm1::Timer11Timer(TObject*) {
     DrawCreditStep();
@@ -71,6 +78,12 @@ void TForm1::BackButtonClick(TObject*) {
 }
 void TForm1::ForwardButtonClick(TObject*) {
     GoForward();
+}
+void TForm1::TimelineBarChange(TObject*) {
+    ShowTimelineMoment();
+}
+void TForm1::TimelineBarRelease(TObject*) {
+    GoOnFromTimelineMoment();
 }
 void TForm1::SpeedBoxChange(TObject*) {
     ApplyChosenSpeed();

@@ -7,9 +7,11 @@
 #include "lessons/Narration.h"
 #include "window/Unit1.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <functional>
+#include <utility>
 
 TCourseHistory CourseHistory;
 
@@ -55,21 +57,77 @@ void RestartCourse() {
 
 } // namespace
 
+namespace {
+
+int Milliseconds(Clock::Time time) {
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(time).count());
+}
+
+std::size_t PressesUpTo(Clock::Time moment) {
+    std::size_t presses = 0;
+    while (presses < CourseHistory.presses.size() && CourseHistory.presses[presses] <= moment)
+        ++presses;
+    return presses;
+}
+
+// The course goes on from `moment`: what came after it is no longer the course seen.
+void ForgetAfter(Clock::Time moment) {
+    CourseHistory.presses.resize(PressesUpTo(moment));
+    CourseHistory.seenUntil = moment;
+}
+
+} // namespace
+
 void NoteLessonPress() {
+    ForgetAfter(Form1->CoursePace->Now()); // a press while a moment of the past is shown
     CourseHistory.presses.push_back(Form1->CoursePace->Now());
 }
 
 void ReplayCourse(std::size_t presses, Clock::Time moment) {
     ReplayDispatcher dispatch;
     TimePace::Dispatcher through = std::ref(dispatch);
+    CourseHistory.replaying = true;
     RestartCourse();
     for (std::size_t i = 0; i < presses && i < CourseHistory.presses.size(); ++i) {
         Form1->CoursePace->FastForward(CourseHistory.presses[i], through);
         dispatch([] { AdvanceLesson(); });
     }
     Form1->CoursePace->FastForward(moment, through);
+    CourseHistory.replaying = false;
     ShowCourseProgress();
     dispatch.ReportFailure();
+}
+
+void ShowCourseTimeline() {
+    if (CourseHistory.replaying)
+        return;
+    const Clock::Time now = Form1->CoursePace->Now();
+    CourseHistory.seenUntil = std::max(CourseHistory.seenUntil, now);
+    std::vector<int> marks;
+    for (const Clock::Time press : CourseHistory.presses)
+        marks.push_back(Milliseconds(press));
+    Form1->TimelineBar->SetMax(Milliseconds(CourseHistory.seenUntil));
+    Form1->TimelineBar->SetMarks(std::move(marks));
+    Form1->TimelineBar->SetPosition(Milliseconds(now));
+}
+
+void ShowTimelineMoment() {
+    const Clock::Time moment = std::chrono::milliseconds(Form1->TimelineBar->Position());
+    const bool dragging = Form1->TimelineBar->Dragging();
+    if (dragging && !CourseHistory.holding) {
+        Form1->CoursePace->Hold();
+        CourseHistory.holding = true;
+    }
+    ReplayCourse(PressesUpTo(moment), moment);
+    if (!dragging)
+        GoOnFromTimelineMoment();
+}
+
+void GoOnFromTimelineMoment() {
+    if (std::exchange(CourseHistory.holding, false))
+        Form1->CoursePace->Release();
+    ForgetAfter(std::chrono::milliseconds(Form1->TimelineBar->Position()));
+    ShowCourseTimeline();
 }
 
 void GoBack() {
@@ -84,7 +142,10 @@ void GoBack() {
     CourseHistory.presses.resize(presses);
     CourseHistory.lastBackAt = now;
     CourseHistory.pressesAfterLastBack = presses;
-    ReplayCourse(presses, presses > 0 ? CourseHistory.presses.back() : kCourseStart);
+    const Clock::Time moment = presses > 0 ? CourseHistory.presses.back() : kCourseStart;
+    ReplayCourse(presses, moment);
+    ForgetAfter(moment);
+    ShowCourseTimeline();
 }
 
 void GoForward() {
@@ -94,9 +155,12 @@ void GoForward() {
         return; // no lesson runs towards an end
     ReplayDispatcher dispatch;
     const auto finished = [&dispatch] { return Form1->Button1->Enabled() || dispatch.Failed(); };
+    CourseHistory.replaying = true;
     // Every lesson ends within a minute of its press: the bound only keeps a fault finite.
     Form1->CoursePace->FastForward(Form1->CoursePace->Now() + kForwardAtMost, std::ref(dispatch),
                                    finished);
+    CourseHistory.replaying = false;
     ShowCourseProgress();
+    ShowCourseTimeline();
     dispatch.ReportFailure();
 }

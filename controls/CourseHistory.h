@@ -13,6 +13,9 @@ struct TCourseHistory {
     std::vector<Clock::Time> presses;      // the paced time of each press, in order
     std::optional<Clock::Time> lastBackAt; // the clock's time of the last Back
     std::size_t pressesAfterLastBack = 0;  // the presses that Back kept
+    Clock::Time seenUntil{0};              // the latest moment the course has shown
+    bool holding = false;                  // held while the learner drags the timeline
+    bool replaying = false;                // the timeline is shown once a replay is over
 };
 
 extern TCourseHistory CourseHistory;
@@ -26,6 +29,24 @@ void GoBack();
 // Forward (Alt+Right): finishes the running lesson at once, everything drawn and shown as
 // if its remaining ticks had been waited for.
 void GoForward();
+// The timeline on the strip: the course seen so far in milliseconds, a mark at each press,
+// its handle at the moment shown.
+void ShowCourseTimeline();
+// The learner has moved the timeline: shows the course at that moment, held there while
+// the handle is dragged; a move that is no drag goes on from there at once.
+void ShowTimelineMoment();
+// The drag has ended: the course goes on from the moment shown, the presses after it
+// forgotten.
+void GoOnFromTimelineMoment();
+// The timeline on the strip: the course seen so far in milliseconds, a mark at each press,
+// its handle at the moment shown.
+void ShowCourseTimeline();
+// The learner has moved the timeline: shows the course at that moment, held there while
+// the handle is dragged; a move that is no drag goes on from there at once.
+void ShowTimelineMoment();
+// The drag has ended: the course goes on from the moment shown, the presses after it
+// forgotten.
+void GoOnFromTimelineMoment();
 // Shows the course as it was at the paced time `moment`, with the first `presses` presses.
 // Replayed ticks that fail are reported once for the whole replay, not once each.
 void ReplayCourse(std::size_t presses, Clock::Time moment);

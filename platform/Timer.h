@@ -129,6 +129,10 @@ class TimePace : public TObject {
     // on this pace is armed.
     bool Step();
     bool StepPending() const { return stepPending_; }
+    // Holds the paced time still, as a modal section does, until as many Release calls;
+    // unlike a pause it leaves the learner's pause and steps alone.
+    void Hold();
+    void Release();
     // The clock's own time, which no pause holds.
     Clock::Time ClockNow() const;
 
@@ -148,8 +152,6 @@ class TimePace : public TObject {
     bool StandsStill() const { return (paused_ && !stepPending_) || held_ > 0; }
     std::optional<Clock::Time> ToClock(Clock::Time paced) const;
     void Reanchor();
-    void Hold();
-    void Release();
 
     TimerScheduler& scheduler_;
     Clock::Time anchorClock_;

@@ -10,6 +10,7 @@
 #include "Memo.h"
 #include "Menus.h"
 #include "Timer.h"
+#include "TrackBar.h"
 
 #include <array>
 
@@ -51,6 +52,7 @@ class TForm1 : public TForm {
     TButton* ForwardButton;
     TComboBox* SpeedBox;
     TLabel* LessonLabel;
+    TTrackBar* TimelineBar;
 
     void Button1Click(TObject* Sender);
     void FormCreate(TObject* Sender);
@@ -69,6 +71,8 @@ class TForm1 : public TForm {
     void BackButtonClick(TObject* Sender);
     void ForwardButtonClick(TObject* Sender);
     void SpeedBoxChange(TObject* Sender);
+    void TimelineBarChange(TObject* Sender);
+    void TimelineBarRelease(TObject* Sender);
     void FasterShortCut(TObject* Sender);
     void SlowerShortCut(TObject* Sender);
 

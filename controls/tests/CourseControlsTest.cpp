@@ -165,7 +165,7 @@ TEST_F(Controls, TheButtonPressedWhilePausedStartsTheNextLessonPausedAtItsFirstT
 }
 
 TEST_F(Controls, TheButtonTakesTheFocusBackOnceItIsEnabledAgain) {
-    Focus(*Form1->Button1);
+    GiveFocus(*Form1->Button1);
     Press("Space");
     EXPECT_FALSE(HasFocus(*Form1->Button1)) << "disabled, it hands the focus on";
     while (!Form1->Button1->Enabled())
@@ -176,9 +176,9 @@ TEST_F(Controls, TheButtonTakesTheFocusBackOnceItIsEnabledAgain) {
 }
 
 TEST_F(Controls, TheFocusStaysWhereTheLearnerMovedItMeanwhile) {
-    Focus(*Form1->Button1);
+    GiveFocus(*Form1->Button1);
     Press("Space");
-    Focus(*Form1->Memo1);
+    GiveFocus(*Form1->Memo1);
     while (!Form1->Button1->Enabled())
         Advance(1);
     EXPECT_TRUE(HasFocus(*Form1->Memo1));

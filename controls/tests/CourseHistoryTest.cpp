@@ -6,8 +6,10 @@
 #include "lessons/LessonFiles.h"
 #include "lessons/LessonState.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -214,6 +216,41 @@ TEST_F(History, BackKeepsThePauseAndTheSpeed) {
         Advance(1);
     EXPECT_EQ(NowMs() - resumedAt, 923) << "at 4x: 100 ms, then 359 ticks of 10 ms, in 922.5 ms";
     EXPECT_EQ(Differences(Capture(), lessonEnd_[5]), "");
+}
+
+// Moments of the straight run against the same moments shown from the timeline.
+TEST_F(History, TheTimelineShowsAnyMomentOfTheCourseExactlyAsItWas) {
+    const std::vector<int> moments = {50,    99,    100,   2600,  5199,  5300, 9000,
+                                      14000, 30000, 41000, 44000, 46000, 49000};
+    std::map<int, Moment> seen;
+    int lessons = 0;
+    while (lessons < 6 || !Form1->Button1->Enabled()) {
+        if (Form1->Button1->Enabled() && lessons < 6) {
+            Click();
+            ++lessons;
+        }
+        if (std::ranges::find(moments, NowMs()) != moments.end())
+            seen[NowMs()] = Capture();
+        Advance(1);
+    }
+    const Moment finalMoment = Capture();
+    ASSERT_EQ(Form1->TimelineBar->Max(), NowMs()) << "up to the latest tick";
+    ASSERT_EQ(Form1->TimelineBar->Marks().size(), 6u);
+
+    // Latest first: the course goes on from each moment shown, the rest forgotten.
+    for (auto it = seen.rbegin(); it != seen.rend(); ++it) {
+        Form1->TimelineBar->SetPosition(it->first);
+        Form1->TimelineBarChange(Form1->TimelineBar);
+        EXPECT_EQ(Differences(Capture(), it->second), "") << "at " << it->first << " ms";
+        EXPECT_EQ(Form1->TimelineBar->Max(), it->first) << "the course seen ends there now";
+    }
+    // From the last moment shown the course runs on, with the learner's presses, to its end.
+    while (LessonState.LessonNumber < 6 || !Form1->Button1->Enabled()) {
+        if (Form1->Button1->Enabled())
+            Click();
+        Advance(10);
+    }
+    EXPECT_EQ(Differences(Capture(), finalMoment), "");
 }
 
 // A replay reads the lesson files as they are now: a file deleted since fails as it fails

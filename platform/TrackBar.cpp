@@ -1,0 +1,77 @@
+#include "TrackBar.h"
+
+#include "Form.h"
+
+#include <QPainter>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+class TTrackBar::View : public QSlider {
+  public:
+    explicit View(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
+    std::vector<int> marks;
+
+  protected:
+    // The marks below the groove, each where the handle's centre stands at its position.
+    void paintEvent(QPaintEvent* event) override {
+        QSlider::paintEvent(event);
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect handle =
+            style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+        const int span = width() - handle.width();
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        for (const int mark : marks) {
+            const int x = QStyle::sliderPositionFromValue(minimum(), maximum(), mark, span) +
+                          handle.width() / 2;
+            painter.drawLine(x, height() - 5, x, height() - 1);
+        }
+    }
+};
+
+TTrackBar::TTrackBar(TForm& owner) : TControl(owner, new View(ClientAreaOf(owner))) {
+    view_ = static_cast<View*>(Widget());
+    view_->setRange(0, 0);
+    view_->setTracking(true);
+    QObject::connect(view_, &QAbstractSlider::valueChanged, [this](int) {
+        if (!settingByProgram_ && onChange_)
+            Owner().Host().Dispatch([this] { onChange_(this); });
+    });
+    QObject::connect(view_, &QAbstractSlider::sliderReleased, [this] {
+        if (onRelease_)
+            Owner().Host().Dispatch([this] { onRelease_(this); });
+    });
+}
+
+int TTrackBar::Max() const {
+    return view_->maximum();
+}
+void TTrackBar::SetMax(int max) {
+    settingByProgram_ = true;
+    view_->setMaximum(max);
+    settingByProgram_ = false;
+}
+int TTrackBar::Position() const {
+    return view_->sliderPosition();
+}
+void TTrackBar::SetPosition(int position) {
+    if (view_->isSliderDown())
+        return; // the learner's hand is on it
+    settingByProgram_ = true;
+    view_->setValue(position);
+    settingByProgram_ = false;
+}
+void TTrackBar::SetMarks(std::vector<int> positions) {
+    if (positions == view_->marks)
+        return;
+    view_->marks = std::move(positions);
+    view_->update();
+}
+const std::vector<int>& TTrackBar::Marks() const {
+    return view_->marks;
+}
+bool TTrackBar::Dragging() const {
+    return view_->isSliderDown();
+}

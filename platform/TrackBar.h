@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Control.h"
+
+#include <vector>
+
+// A horizontal slider over 0 … Max with marks at chosen positions. The learner moves it by
+// dragging its handle, clicking its groove or with the arrow keys; each move runs OnChange
+// through the form's dispatcher, and the end of a drag OnRelease. Positions set by the
+// program run nothing, and wait while the learner holds the handle.
+class TTrackBar : public TControl {
+  public:
+    explicit TTrackBar(TForm& owner);
+
+    int Max() const;
+    void SetMax(int max);
+    int Position() const;
+    void SetPosition(int position);
+    void SetMarks(std::vector<int> positions);
+    const std::vector<int>& Marks() const;
+    // Whether the learner holds the handle down.
+    bool Dragging() const;
+    void SetOnChange(TNotifyEvent handler) { onChange_ = std::move(handler); }
+    void SetOnRelease(TNotifyEvent handler) { onRelease_ = std::move(handler); }
+
+  private:
+    class View;
+    View* view_;
+    bool settingByProgram_ = false;
+    TNotifyEvent onChange_;
+    TNotifyEvent onRelease_;
+};
