@@ -27,7 +27,7 @@ void TForm1::DesignControlStrip() {
     StepButton->SetBounds(114, kTop, 80, kHeight);
     StepButton->SetCaption("Krok");
     StepButton->SetAccessibleName("Krok lekce");
-    StepButton->SetHint("Jeden krok lekce; za běhu výuku pozastaví (F8)");
+    StepButton->SetHint("Posunout lekci o jeden krok; za běhu výuku jen pozastaví (F8)");
     StepButton->SetShortCut("F8");
     StepButton->SetOnClick(Bind(this, &TForm1::StepButtonClick));
     StepButton->SetTabOrder(3);
@@ -35,7 +35,8 @@ void TForm1::DesignControlStrip() {
     BackButton->SetBounds(200, kTop, 80, kHeight);
     BackButton->SetCaption("Zpět");
     BackButton->SetAccessibleName("Zpět na začátek lekce");
-    BackButton->SetHint("Na začátek lekce; znovu do 2 s o lekci dál zpět (Alt+šipka vlevo)");
+    BackButton->SetHint("Zpět na začátek lekce; každý další stisk do 2 sekund vrátí ještě o lekci "
+                        "zpět (Alt+šipka vlevo)");
     BackButton->SetShortCut("Alt+Left");
     BackButton->SetOnClick(Bind(this, &TForm1::BackButtonClick));
     BackButton->SetTabOrder(4);
@@ -43,7 +44,7 @@ void TForm1::DesignControlStrip() {
     ForwardButton->SetBounds(286, kTop, 110, kHeight);
     ForwardButton->SetCaption("Dokončit lekci");
     ForwardButton->SetAccessibleName("Dokončit lekci");
-    ForwardButton->SetHint("Dokončit lekci hned (Alt+šipka vpravo)");
+    ForwardButton->SetHint("Ihned dokončit lekci (Alt+šipka vpravo)");
     ForwardButton->SetShortCut("Alt+Right");
     ForwardButton->SetOnClick(Bind(this, &TForm1::ForwardButtonClick));
     ForwardButton->SetTabOrder(5);
@@ -58,13 +59,13 @@ void TForm1::DesignControlStrip() {
     AddShortCut("Alt+Up", Bind(this, &TForm1::FasterShortCut));
     AddShortCut("Alt+Down", Bind(this, &TForm1::SlowerShortCut));
     LessonLabel = Own<TLabel>(*this);
-    LessonLabel->SetBounds(484, kTop, 130, kHeight);
-    LessonLabel->SetCaption("Lekce 0 z 6");
+    LessonLabel->SetBounds(484, kTop, 200, kHeight);
+    LessonLabel->SetCaption("Výuka nezačala (6 lekcí)");
     TimelineBar = Own<TTrackBar>(*this);
     TimelineBar->SetBounds(8, kTop + kHeight + 8, 606, 24);
     TimelineBar->SetAccessibleName("Průběh výuky");
-    TimelineBar->SetHint("Průběh výuky se značkou u každé lekce: tažením ukážete kterýkoli "
-                         "okamžik a výuka pak pokračuje odtud");
+    TimelineBar->SetHint("Průběh výuky, značky označují začátky lekcí. Tažením přejdete na "
+                         "libovolné místo a výuka bude pokračovat odtamtud.");
     TimelineBar->SetOnChange(Bind(this, &TForm1::TimelineBarChange));
     TimelineBar->SetOnRelease(Bind(this, &TForm1::TimelineBarRelease));
     TimelineBar->SetTabOrder(7);

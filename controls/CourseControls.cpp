@@ -67,7 +67,9 @@ void SlowerCourse() {
 
 void ShowCourseProgress() {
     const int lesson = std::min(LessonState.LessonNumber, kCourseLessons);
-    Form1->LessonLabel->SetCaption(String("Lekce %1 z %2").arg(lesson).arg(kCourseLessons));
+    Form1->LessonLabel->SetCaption(lesson == 0
+                                       ? String("Výuka nezačala (%1 lekcí)").arg(kCourseLessons)
+                                       : String("Lekce %1 z %2").arg(lesson).arg(kCourseLessons));
     const bool paused = Form1->CoursePace->Paused();
     Form1->PauseButton->SetDown(paused);
     Form1->PauseButton->SetCaption(paused ? "Pokračovat" : "Pozastavit");

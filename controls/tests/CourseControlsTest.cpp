@@ -140,7 +140,7 @@ TEST_F(Controls, AltUpAndAltDownMoveTheSpeedOneStepAndStopAtTheEnds) {
 }
 
 TEST_F(Controls, TheStripShowsWhichLessonRuns) {
-    EXPECT_EQ(Form1->LessonLabel->Caption(), String("Lekce 0 z 6"));
+    EXPECT_EQ(Form1->LessonLabel->Caption(), String("Výuka nezačala (6 lekcí)"));
     for (int lesson = 1; lesson <= 6; ++lesson) {
         Click();
         EXPECT_EQ(Form1->LessonLabel->Caption(), String("Lekce %1 z 6").arg(lesson));
