@@ -30,27 +30,27 @@ void TForm1::Button1Click(TObject*) {
 }
 void TForm1::Timer1Timer(TObject*) {
     PrepareSurfaceTick();
-    ShowCourseTimeline();
+    NoteCourseTime();
 }
 void TForm1::Timer2Timer(TObject*) {
     DrawAxesTick();
-    ShowCourseTimeline();
+    NoteCourseTime();
 }
 void TForm1::Timer3Timer(TObject*) {
     DrawXScaleTick();
-    ShowCourseTimeline();
+    NoteCourseTime();
 }
 void TForm1::Timer4Timer(TObject*) {
     DrawYScaleTick();
-    ShowCourseTimeline();
+    NoteCourseTime();
 }
 void TForm1::Timer5Timer(TObject*) {
     PlotSineTick();
-    ShowCourseTimeline();
+    NoteCourseTime();
 }
 void TForm1::Timer6Timer(TObject*) {
     PlotCosineTick();
-    ShowCourseTimeline();
+    NoteCourseTime();
 }
 void TForm1::Timer11Timer(TObject*) {
     DrawCreditStep();

@@ -20,6 +20,8 @@ namespace {
 constexpr std::chrono::seconds kBackAgainWithin{2};
 constexpr Clock::Time kCourseStart{0};
 constexpr std::chrono::minutes kForwardAtMost{10};
+// A curve ticks a hundred times a second and more: the timeline follows ten times.
+constexpr std::chrono::milliseconds kTimelineEvery{100};
 
 // Runs replayed work and keeps the first error that escapes it, to be reported once.
 class ReplayDispatcher {
@@ -98,11 +100,22 @@ void ReplayCourse(std::size_t presses, Clock::Time moment) {
     dispatch.ReportFailure();
 }
 
+void NoteCourseTime() {
+    if (CourseHistory.replaying)
+        return;
+    CourseHistory.seenUntil = std::max(CourseHistory.seenUntil, Form1->CoursePace->Now());
+    const Clock::Time clock = Form1->CoursePace->ClockNow();
+    if (CourseHistory.timelineShownAt && clock - *CourseHistory.timelineShownAt < kTimelineEvery)
+        return;
+    ShowCourseTimeline();
+}
+
 void ShowCourseTimeline() {
     if (CourseHistory.replaying)
         return;
     const Clock::Time now = Form1->CoursePace->Now();
     CourseHistory.seenUntil = std::max(CourseHistory.seenUntil, now);
+    CourseHistory.timelineShownAt = Form1->CoursePace->ClockNow();
     std::vector<int> marks;
     for (const Clock::Time press : CourseHistory.presses)
         marks.push_back(Milliseconds(press));

@@ -10,12 +10,13 @@
 // presses of the lesson button, so the paced time of each press is all there is to keep:
 // any moment of the course is its start replayed with the presses made before it.
 struct TCourseHistory {
-    std::vector<Clock::Time> presses;      // the paced time of each press, in order
-    std::optional<Clock::Time> lastBackAt; // the clock's time of the last Back
-    std::size_t pressesAfterLastBack = 0;  // the presses that Back kept
-    Clock::Time seenUntil{0};              // the latest moment the course has shown
-    bool holding = false;                  // held while the learner drags the timeline
-    bool replaying = false;                // the timeline is shown once a replay is over
+    std::vector<Clock::Time> presses;           // the paced time of each press, in order
+    std::optional<Clock::Time> lastBackAt;      // the clock's time of the last Back
+    std::size_t pressesAfterLastBack = 0;       // the presses that Back kept
+    Clock::Time seenUntil{0};                   // the latest moment the course has shown
+    bool holding = false;                       // held while the learner drags the timeline
+    bool replaying = false;                     // the timeline is shown once a replay is over
+    std::optional<Clock::Time> timelineShownAt; // the clock's time the timeline was last shown
 };
 
 extern TCourseHistory CourseHistory;
@@ -29,6 +30,9 @@ void GoBack();
 // Forward (Alt+Right): finishes the running lesson at once, everything drawn and shown as
 // if its remaining ticks had been waited for.
 void GoForward();
+// Notes how far the course has come, at each lesson tick; the timeline shows it at most
+// every 100 ms of the clock.
+void NoteCourseTime();
 // The timeline on the strip: the course seen so far in milliseconds, a mark at each press,
 // its handle at the moment shown.
 void ShowCourseTimeline();
@@ -38,6 +42,9 @@ void ShowTimelineMoment();
 // The drag has ended: the course goes on from the moment shown, the presses after it
 // forgotten.
 void GoOnFromTimelineMoment();
+// Notes how far the course has come, at each lesson tick; the timeline shows it at most
+// every 100 ms of the clock.
+void NoteCourseTime();
 // The timeline on the strip: the course seen so far in milliseconds, a mark at each press,
 // its handle at the moment shown.
 void ShowCourseTimeline();

@@ -234,7 +234,9 @@ TEST_F(History, TheTimelineShowsAnyMomentOfTheCourseExactlyAsItWas) {
         Advance(1);
     }
     const Moment finalMoment = Capture();
-    ASSERT_EQ(Form1->TimelineBar->Max(), NowMs()) << "up to the latest tick";
+    ASSERT_GE(Form1->TimelineBar->Max(), NowMs() - 100)
+        << "up to the latest tick, at most 100 ms behind";
+    ASSERT_LE(Form1->TimelineBar->Max(), NowMs());
     ASSERT_EQ(Form1->TimelineBar->Marks().size(), 6u);
 
     // Latest first: the course goes on from each moment shown, the rest forgotten.

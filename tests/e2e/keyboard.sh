@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The button from the keyboard, under a window manager that gives the window the focus:
 # the focus starts in the text box, where Enter breaks the line; Tab moves it to the
-# button, where Enter starts a lesson; when the lesson has disabled the button the focus
-# is back in the text box, and Tab, Space start the next.
+# button, where Enter starts a lesson; the disabled button hands the focus on, and takes it
+# back when the lesson enables it again, so Space alone starts the next.
 source "$(dirname "$0")/lib.sh"
 [[ -n ${WM_PID:-} ]] || fail "this test needs a window manager: run it with E2E_WM=openbox"
 start_app "$TEXTS"
@@ -14,7 +14,7 @@ button_enabled || fail "Enter in the text box pressed the button"
 xdotool key Tab Return
 wait_button_disabled 3 "Tab, Enter did not press the button"
 wait_button_enabled 10 "lesson 1"
-xdotool key Tab space
-wait_button_disabled 3 "Tab, Space did not press the button"
+xdotool key space
+wait_button_disabled 3 "Space did not press the button that took the focus back"
 kill -0 "$APP_PID" || fail "the program has ended"
-echo "keyboard: Enter in the text box breaks the line; Tab, Enter and Tab, Space press the button"
+echo "keyboard: Enter in the text box breaks the line; Tab, Enter press the button, and Space once it is back"
