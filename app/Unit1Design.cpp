@@ -48,8 +48,12 @@ void TForm1::DesignControlStrip() {
     ForwardButton->SetShortCut("Alt+Right");
     ForwardButton->SetOnClick(Bind(this, &TForm1::ForwardButtonClick));
     ForwardButton->SetTabOrder(5);
+    SpeedLabel = Own<TLabel>(*this);
+    SpeedLabel->SetBounds(404, kTop, 62, kHeight);
+    SpeedLabel->SetCaption("&Rychlost:");
     SpeedBox = Own<TComboBox>(*this);
-    SpeedBox->SetBounds(402, kTop, 70, kHeight);
+    SpeedBox->SetBounds(466, kTop, 64, kHeight);
+    SpeedLabel->SetFocusControl(*SpeedBox);
     SpeedBox->SetItems(CourseSpeedNames());
     SpeedBox->SetItemIndex(kNormalSpeedIndex);
     SpeedBox->SetAccessibleName("Rychlost výuky");
@@ -59,7 +63,7 @@ void TForm1::DesignControlStrip() {
     AddShortCut("Alt+Up", Bind(this, &TForm1::FasterShortCut));
     AddShortCut("Alt+Down", Bind(this, &TForm1::SlowerShortCut));
     LessonLabel = Own<TLabel>(*this);
-    LessonLabel->SetBounds(484, kTop, 200, kHeight);
+    LessonLabel->SetBounds(542, kTop, 200, kHeight);
     LessonLabel->SetCaption("Výuka nezačala (6 lekcí)");
     TimelineBar = Own<TTrackBar>(*this);
     TimelineBar->SetBounds(8, kTop + kHeight + 8, 606, 24);

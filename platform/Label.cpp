@@ -1,5 +1,7 @@
 #include "Label.h"
 
+#include "NativeWidget.h"
+
 #include <QAccessible>
 #include <QLabel>
 
@@ -16,4 +18,8 @@ void TLabel::SetCaption(const String& caption) {
     label->setText(caption);
     QAccessibleEvent named(label, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
+}
+
+void TLabel::SetFocusControl(TControl& control) {
+    static_cast<QLabel*>(Widget())->setBuddy(NativeWidget(control));
 }

@@ -11,4 +11,7 @@ class TLabel : public TControl {
 
     String Caption() const;
     void SetCaption(const String& caption);
+    // The control that the label names: a screen reader reads the label as its name, and
+    // Alt with the caption's underlined letter (after "&") moves the focus to it.
+    void SetFocusControl(TControl& control);
 };

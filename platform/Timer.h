@@ -128,7 +128,6 @@ class TimePace : public TObject {
     // any tick, with the paced time moved on to its due time. Returns false when no timer
     // on this pace is armed.
     bool Step();
-    bool StepPending() const { return stepPending_; }
     // Holds the paced time still, as a modal section does, until as many Release calls;
     // unlike a pause it leaves the learner's pause and steps alone.
     void Hold();

@@ -50,6 +50,7 @@ class TForm1 : public TForm {
     TButton* StepButton;
     TButton* BackButton;
     TButton* ForwardButton;
+    TLabel* SpeedLabel;
     TComboBox* SpeedBox;
     TLabel* LessonLabel;
     TTrackBar* TimelineBar;

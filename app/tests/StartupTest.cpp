@@ -89,7 +89,7 @@ TEST_F(Startup, LessonOneTextIsExactlyTheBuiltInTextWhateverWasTyped) {
     EXPECT_EQ(MemoText(), kHeading + "\r\n\r\r\n" + kLesson1 + "\r\n\r\n\r\n");
 }
 
-TEST_F(Startup, TabGoesFromTheTextBoxToTheButtonAndNeverToTheSurface) {
+TEST_F(Startup, TabGoesFromTheTextBoxToTheButtonThenToTheStripAndNeverToTheSurface) {
     EXPECT_EQ(Form1->Memo1->TabOrder(), 0);
     EXPECT_EQ(Form1->Button1->TabOrder(), 1);
     EXPECT_FALSE(Form1->Image1->TabStop());
@@ -101,8 +101,9 @@ TEST_F(Startup, TabGoesFromTheTextBoxToTheButtonAndNeverToTheSurface) {
         const TControl* focused; // after the key
     };
     for (const auto& [backwards, focused] :
-         {Press{false, Form1->Button1}, Press{false, Form1->Memo1}, Press{false, Form1->Button1},
-          Press{true, Form1->Memo1}, Press{true, Form1->Button1}, Press{true, Form1->Memo1}}) {
+         {Press{false, Form1->Button1}, Press{false, Form1->PauseButton},
+          Press{true, Form1->Button1}, Press{true, Form1->Memo1}, Press{true, Form1->TimelineBar},
+          Press{false, Form1->Memo1}}) {
         SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
         ASSERT_TRUE(PressTab(backwards));
         EXPECT_TRUE(HasFocus(*focused));

@@ -98,8 +98,12 @@ app = wait_for(program, 10, "the program is not on the accessibility bus")
 if app is None:
     sys.exit(1)
 frame = app.getChildAtIndex(0)
-widgets = {frame.getChildAtIndex(i).getRoleName(): frame.getChildAtIndex(i)
-           for i in range(frame.childCount)}
+# The first widget of each role, in the window's order: the lesson button comes before
+# the control strip's buttons.
+widgets = {}
+for i in range(frame.childCount):
+    widgets.setdefault(frame.getChildAtIndex(i).getRoleName(), frame.getChildAtIndex(i))
+strip = {frame.getChildAtIndex(i).name for i in range(frame.childCount)}
 surface, text, button = widgets.get("image"), widgets.get("text"), widgets.get("push button")
 if not (surface and text and button):
     print("FAIL: the window's widgets are " + ", ".join(widgets), file=sys.stderr)
@@ -116,6 +120,13 @@ check(told(surface) == ("image", "Grafika", "Kreslicí plocha"),
 check(told(text) == ("text", "Text", "Výklad lekce"), "the text box is %r" % (told(text),))
 check(told(button) == ("push button", "Tlačítko", "Spuštění výuky - kreslení grafů"),
       "the button is %r" % (told(button),))
+for name in ("Pauza", "Krok lekce", "Zpět na začátek lekce", "Dokončit lekci", "Průběh výuky"):
+    check(name in strip, "the control strip has no control named %r" % name)
+# A combo box is named on Linux by the label it is labelled by; its own name is its value.
+speed = widgets.get("combo box")
+speed_labels = [r.getTarget(0).name for r in (speed.getRelationSet() if speed else [])
+                if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+check(speed_labels == ["Rychlost:"], "the speed box is labelled by %r" % speed_labels)
 check(surface.description == "Prázdná plocha, zatím bez obrázku.",
       "before the course the surface tells %r" % surface.description)
 
