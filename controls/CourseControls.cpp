@@ -33,6 +33,7 @@ void ChooseSpeed(int index) {
 
 std::vector<String> CourseSpeedNames() {
     std::vector<String> names;
+    names.reserve(kSpeeds.size());
     for (const SpeedChoice& choice : kSpeeds)
         names.emplace_back(choice.name);
     return names;
