@@ -586,12 +586,14 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BadInputMatrix, testing::ValuesIn(BadInputs()),
 // The rows whose reports hold the system's own description of an error, the one text in
 // them that the regional settings change: a GoogleTest filter of their cases.
 std::string RowsWithSystemTexts() {
-    std::string filter;
+    std::ostringstream filter; // not string concatenation, on which GCC's -O3 warns falsely
+    const char* separator = "";
     for (const BadInput& input : BadInputs())
-        if (input.reason.error != 0)
-            filter +=
-                (filter.empty() ? "" : ":") + std::string("Inputs/BadInputMatrix.*/") + input.name;
-    return filter;
+        if (input.reason.error != 0) {
+            filter << separator << "Inputs/BadInputMatrix.*/" << input.name;
+            separator = ":";
+        }
+    return filter.str();
 }
 
 } // namespace
