@@ -3,18 +3,33 @@
 #include "Form.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 
 namespace {
 
+constexpr int kRingWidth = 2;
+
 // A push button that Enter and Return press as Space does, when it has the focus. It is
-// never the window's default button: Enter pressed anywhere else does not reach it.
+// never the window's default button: Enter pressed anywhere else does not reach it. While
+// it has the focus a ring of the highlight colour, 2 pixels wide, lines its inside: the
+// style's own dotted focus frame is hard to see from the back of a classroom.
 class KeyboardButton : public QPushButton {
   public:
     explicit KeyboardButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
 
   protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), kRingWidth));
+        painter.drawRect(
+            rect().adjusted(kRingWidth / 2, kRingWidth / 2, -kRingWidth / 2, -kRingWidth / 2));
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         const Qt::KeyboardModifiers others = event->modifiers() & ~Qt::KeypadModifier;

@@ -12,9 +12,11 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -151,6 +153,27 @@ TEST_F(Window, TheButtonIsNeverTheWindowsDefaultButton) {
     const auto* button = static_cast<QPushButton*>(NativeWidget(*form.button));
     EXPECT_FALSE(button->isDefault());
     EXPECT_FALSE(button->autoDefault());
+}
+
+// Seen from the back of a classroom: the focused button is lined with the highlight colour,
+// an unfocused one is not.
+TEST_F(Window, AFocusedButtonIsLinedWithTheHighlightColour) {
+    form.Show();
+    QApplication::setActiveWindow(NativeWidget(form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(NativeWidget(form)));
+    auto* button = static_cast<QPushButton*>(NativeWidget(*form.button));
+    const QColor highlight = button->palette().color(QPalette::Highlight);
+    const auto ring = [button] {
+        const QImage picture = button->grab().toImage();
+        return std::vector<QColor>{picture.pixelColor(0, 15), picture.pixelColor(50, 1),
+                                   picture.pixelColor(99, 15), picture.pixelColor(50, 28)};
+    };
+    NativeWidget(*form.memo)->setFocus();
+    for (const QColor& pixel : ring())
+        EXPECT_NE(pixel, highlight) << "no ring without the focus";
+    button->setFocus();
+    for (const QColor& pixel : ring())
+        EXPECT_EQ(pixel, highlight) << "the ring with the focus";
 }
 
 TEST_F(Window, EnterInTheTextBoxBreaksTheLine) {
