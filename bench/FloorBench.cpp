@@ -9,6 +9,7 @@
 // - a load of 64 KiB that replaces the box's text, against reading, decoding and showing it.
 // Prints the median and range of each, and the floor's time over the program's (the
 // program's share of the floor's throughput).
+#include "Figures.h"
 #include "FloorWork.h"
 #include "ProgramOnVirtualClock.h"
 #include "TemporaryWorkingDirectory.h"
@@ -59,37 +60,12 @@ class Program {
     ProgramOnVirtualClock program_;
 };
 
-struct Figure {
-    std::vector<double> samples;
-    double Median() const {
-        std::vector<double> sorted = samples;
-        std::sort(sorted.begin(), sorted.end());
-        const std::size_t n = sorted.size();
-        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    }
-    double Min() const { return *std::min_element(samples.begin(), samples.end()); }
-    double Max() const { return *std::max_element(samples.begin(), samples.end()); }
-};
-
-void Print(const char* what, const Figure& figure, const char* unit = "ms") {
-    std::printf("%-44s median %9.4f %s (%.4f-%.4f)\n", what, figure.Median(), unit, figure.Min(),
-                figure.Max());
-}
-
 void PrintRatio(const char* what, const Figure& program, const Figure& floor) {
     Print(what, program);
     std::printf("%-44s median %9.4f ms (%.4f-%.4f)\n", "  floor", floor.Median(), floor.Min(),
                 floor.Max());
     std::printf("%-44s %.2f\n", "  program's share of the floor's throughput",
                 floor.Median() / program.Median());
-}
-
-// Times `iterations` calls of `work`; milliseconds per call.
-double PerCallMs(int iterations, const std::function<void()>& work) {
-    const auto start = Wall::now();
-    for (int i = 0; i < iterations; ++i)
-        work();
-    return std::chrono::duration<double, std::milli>(Wall::now() - start).count() / iterations;
 }
 
 std::string Utf8TextOfSize(const std::string& sample, std::size_t size) {
@@ -110,8 +86,7 @@ int main(int argc, char* argv[]) {
     const int rounds = argc > 2 ? std::stoi(argv[2]) : 15;
     ToolkitForTests toolkit(argc, argv);
     TemporaryWorkingDirectory dir;
-    for (const auto& entry : fs::directory_iterator(texts))
-        fs::copy_file(entry.path(), dir.Path() / entry.path().filename());
+    CopyLessonTexts(texts, dir);
 
     // The heaviest ticks, and the floors of their work.
     Figure xTick, yTick, xRepaint, yRepaint, xFloor, yFloor;

@@ -5,6 +5,7 @@
 // the virtual clock, no window shown.
 //   kg_jump_bench <lesson texts folder> [rounds]
 // Prints the median and range of each, and the jump's time over the floor's.
+#include "Figures.h"
 #include "ProgramOnVirtualClock.h"
 #include "TemporaryWorkingDirectory.h"
 #include "ToolkitForTests.h"
@@ -20,28 +21,8 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using Wall = std::chrono::steady_clock;
 
 namespace {
-
-double Ms(const std::function<void()>& work) {
-    const auto start = Wall::now();
-    work();
-    return std::chrono::duration<double, std::milli>(Wall::now() - start).count();
-}
-
-struct Figure {
-    std::vector<double> samples;
-    double Median() {
-        std::ranges::sort(samples);
-        return samples[samples.size() / 2];
-    }
-    void Print(const char* name) {
-        const double median = Median();
-        std::printf("%-52s median %8.2f ms  (%.2f … %.2f)\n", name, median, samples.front(),
-                    samples.back());
-    }
-};
 
 // The course clicked through as soon as the button comes back; then `extraMs` more.
 void StraightRun(ProgramOnVirtualClock& program, int extraMs) {
@@ -73,15 +54,13 @@ void Measure(const char* name, int extraMs, int rounds) {
             StraightRun(program, extraMs);
             presses = CourseHistory.presses;
             end = Form1->CoursePace->Now();
-            jump.samples.push_back(Ms([&] { ReplayCourse(presses.size(), end); }));
+            jump.samples.push_back(PerCallMs(1, [&] { ReplayCourse(presses.size(), end); }));
         }
-        floor.samples.push_back(Ms([&] { ReplayedByAFreshProgram(presses, end); }));
+        floor.samples.push_back(PerCallMs(1, [&] { ReplayedByAFreshProgram(presses, end); }));
     }
-    const std::string jumpName = std::string(name) + ": jump";
-    const std::string floorName = std::string(name) + ": floor";
-    jump.Print(jumpName.c_str());
-    floor.Print(floorName.c_str());
-    std::printf("%-52s %.2f\n", "  jump over floor", jump.Median() / floor.Median());
+    Print(name, jump);
+    Print("  floor", floor);
+    std::printf("%-44s %.2f\n", "  jump over floor", jump.Median() / floor.Median());
 }
 
 } // namespace
@@ -95,8 +74,7 @@ int main(int argc, char* argv[]) {
     const int rounds = argc > 2 ? std::stoi(argv[2]) : 9;
     ToolkitForTests toolkit(argc, argv);
     TemporaryWorkingDirectory dir;
-    for (const auto& entry : fs::directory_iterator(texts))
-        fs::copy_file(entry.path(), dir.Path() / entry.path().filename());
+    CopyLessonTexts(texts, dir);
 
     Measure("to the end of the whole course", 0, rounds);
     Measure("to the end of an hour in lesson 6", 3'600'000, std::max(1, rounds / 3));
