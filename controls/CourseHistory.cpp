@@ -57,6 +57,15 @@ void RestartCourse() {
     ShowIntroText();
 }
 
+// A jump waits for no dialog: while the save dialog or an error report is open the
+// windows wait for the learner's answer, and a jump is refused with a word on the strip.
+bool RefusedWhileDialogOpen() {
+    if (!Form1->Host().DialogOpen())
+        return false;
+    Form1->LessonLabel->SetCaption("Nejprve zavřete otevřené okno.");
+    return true;
+}
+
 } // namespace
 
 namespace {
@@ -125,6 +134,10 @@ void ShowCourseTimeline() {
 }
 
 void ShowTimelineMoment() {
+    if (RefusedWhileDialogOpen()) {
+        ShowCourseTimeline();
+        return;
+    }
     const Clock::Time moment = std::chrono::milliseconds(Form1->TimelineBar->Position());
     const bool dragging = Form1->TimelineBar->Dragging();
     if (dragging && !CourseHistory.holding) {
@@ -137,6 +150,8 @@ void ShowTimelineMoment() {
 }
 
 void GoOnFromTimelineMoment() {
+    if (!CourseHistory.holding && RefusedWhileDialogOpen())
+        return;
     if (std::exchange(CourseHistory.holding, false))
         Form1->CoursePace->Release();
     ForgetAfter(std::chrono::milliseconds(Form1->TimelineBar->Position()));
@@ -144,6 +159,8 @@ void GoOnFromTimelineMoment() {
 }
 
 void GoBack() {
+    if (RefusedWhileDialogOpen())
+        return;
     const Clock::Time now = Form1->CoursePace->ClockNow();
     const bool again =
         CourseHistory.lastBackAt && now - *CourseHistory.lastBackAt <= kBackAgainWithin;
@@ -162,6 +179,8 @@ void GoBack() {
 }
 
 void GoForward() {
+    if (RefusedWhileDialogOpen())
+        return;
     const int lesson = LessonState.LessonNumber;
     if (lesson < 1 || Form1->Button1->Enabled() ||
         !Form1->LessonTimers()[static_cast<std::size_t>(lesson - 1)]->Armed())

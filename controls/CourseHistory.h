@@ -29,19 +29,9 @@ void NoteLessonPress();
 void GoBack();
 // Forward (Alt+Right): finishes the running lesson at once, everything drawn and shown as
 // if its remaining ticks had been waited for.
+// Back, Forward and the timeline are refused, with a word on the strip, while a dialog or
+// an error report is open.
 void GoForward();
-// Notes how far the course has come, at each lesson tick; the timeline shows it at most
-// every 100 ms of the clock.
-void NoteCourseTime();
-// The timeline on the strip: the course seen so far in milliseconds, a mark at each press,
-// its handle at the moment shown.
-void ShowCourseTimeline();
-// The learner has moved the timeline: shows the course at that moment, held there while
-// the handle is dragged; a move that is no drag goes on from there at once.
-void ShowTimelineMoment();
-// The drag has ended: the course goes on from the moment shown, the presses after it
-// forgotten.
-void GoOnFromTimelineMoment();
 // Notes how far the course has come, at each lesson tick; the timeline shows it at most
 // every 100 ms of the clock.
 void NoteCourseTime();

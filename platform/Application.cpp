@@ -125,6 +125,10 @@ void TApplication::FormClosed(TForm& form) {
         QCoreApplication::quit(); // closing the main form ends the program: Run returns
 }
 
+bool TApplication::DialogOpen() const {
+    return timers_.InModalSection() || reporter_->Showing();
+}
+
 void TApplication::Dispatch(const std::function<void()>& handler) {
     try {
         handler();

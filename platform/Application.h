@@ -64,6 +64,7 @@ class TApplication : public FormHost {
     void ShowException(const QString& message);
     TimerScheduler& Timers() override { return timers_; }
     void FormClosed(TForm& form) override;
+    bool DialogOpen() const override;
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
   private:

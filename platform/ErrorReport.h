@@ -18,6 +18,8 @@ class ErrorReporter {
   public:
     virtual ~ErrorReporter() = default;
     virtual void Report(const QString& title, const QString& text) = 0;
+    // Whether a report is on screen now, waiting for the learner.
+    virtual bool Showing() const { return false; }
 };
 
 // Shows the report in an application-modal message box with the error icon and one OK
@@ -34,7 +36,7 @@ class MessageBoxReporter : public ErrorReporter {
     ~MessageBoxReporter() override;
 
     void Report(const QString& title, const QString& text) override;
-    bool BoxOpen() const { return !box_.isNull(); }
+    bool Showing() const override { return !box_.isNull(); }
 
   private:
     QPointer<QMessageBox> box_;

@@ -13,6 +13,8 @@ class FormHost {
     // Runs one event handler; an error that escapes it goes to the error report.
     virtual void Dispatch(const std::function<void()>& handler) = 0;
     virtual void FormClosed(TForm& form) = 0;
+    // Whether the windows wait for a dialog or an error report that is open.
+    virtual bool DialogOpen() const = 0;
 
   protected:
     ~FormHost() = default;

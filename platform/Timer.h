@@ -57,6 +57,8 @@ class TimerScheduler {
     TimerScheduler& operator=(const TimerScheduler&) = delete;
     ~TimerScheduler();
 
+    bool InModalSection() const { return openModalSections_ > 0; }
+
     // How many timers the system can hold armed at once; arming one more fails.
     void SetCapacity(std::size_t armedTimers) { capacity_ = armedTimers; }
 

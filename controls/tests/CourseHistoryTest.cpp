@@ -1,6 +1,7 @@
 #include "controls/CourseHistory.h"
 
 #include "CourseFixture.h"
+#include "Dialogs.h"
 #include "RowNames.h"
 #include "controls/CourseControls.h"
 #include "lessons/LessonFiles.h"
@@ -254,6 +255,63 @@ TEST_F(History, TheTimelineShowsAnyMomentOfTheCourseExactlyAsItWas) {
     }
     EXPECT_EQ(Differences(Capture(), finalMoment), "");
 }
+
+// While the save dialog or an error report waits for the learner, a jump that reaches the
+// window anyway is refused: the course stays as it is and the strip says why.
+struct WaitingRow {
+    const char* name;
+    std::function<void()> jump;
+};
+
+const std::vector<WaitingRow> kJumps = {
+    {"back", [] { Form1->BackButton->Click(); }},
+    {"forward", [] { Form1->ForwardButton->Click(); }},
+    {"timeline",
+     [] {
+         Form1->TimelineBar->SetPosition(100);
+         Form1->TimelineBarChange(Form1->TimelineBar);
+     }},
+};
+
+class HistoryWhileADialogWaits : public History, public testing::WithParamInterface<WaitingRow> {
+  protected:
+    void SetUp() override {
+        History::SetUp();
+        StraightThrough(2);
+        Press(3);
+        Advance(3000);
+        before_ = Capture();
+        before_.lessonShown = "Nejprve zavřete otevřené okno.";
+    }
+    Moment before_;
+};
+
+TEST_P(HistoryWhileADialogWaits, TheSaveDialogRefusesTheJump) {
+    Moment during;
+    SetSaveFileNamePrompt([&](const TSaveDialog&) -> std::optional<String> {
+        GetParam().jump();
+        during = Capture();
+        return std::nullopt;
+    });
+    Form1->SavePicture1->Click();
+    SetSaveFileNamePrompt({});
+    EXPECT_EQ(Differences(during, before_), "");
+    EXPECT_TRUE(reports_.empty());
+    Form1->BackButton->Click();
+    EXPECT_EQ(Differences(Capture(), afterPress_[3]), "") << "once closed, jumps work again";
+}
+
+TEST_P(HistoryWhileADialogWaits, AnOpenReportRefusesTheJump) {
+    reportShowing_ = true;
+    GetParam().jump();
+    EXPECT_EQ(Differences(Capture(), before_), "");
+    EXPECT_TRUE(reports_.empty());
+    reportShowing_ = false;
+    Form1->BackButton->Click();
+    EXPECT_EQ(Differences(Capture(), afterPress_[3]), "") << "once closed, jumps work again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Jumps, HistoryWhileADialogWaits, testing::ValuesIn(kJumps), NameOfRow());
 
 // A replay reads the lesson files as they are now: a file deleted since fails as it fails
 // in a straight run, reported once for the whole jump.

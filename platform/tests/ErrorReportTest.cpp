@@ -139,7 +139,7 @@ TEST(ErrorBox, ShowsOneModalErrorBoxAndSendsFurtherReportsToStandardError) {
     EXPECT_NE(stderrText.find("second."), std::string::npos);
 
     AnswerReportBoxes();
-    EXPECT_FALSE(reporter.BoxOpen());
+    EXPECT_FALSE(reporter.Showing());
     EXPECT_TRUE(VisibleReportBoxes().empty());
 
     reporter.Report("Kresleni-grafu", "third.");

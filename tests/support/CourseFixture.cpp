@@ -6,8 +6,8 @@
 void CourseFixture::SetUp() {
     for (const char* name : LessonFile::All)
         WriteLessonFile(name, Utf8FileOf(ShownTextOf(name)));
-    program_ =
-        std::make_unique<ProgramOnVirtualClock>(std::make_unique<RecordingReporter>(reports_));
+    program_ = std::make_unique<ProgramOnVirtualClock>(
+        std::make_unique<RecordingReporter>(reports_, &reportShowing_));
     clock_ = &program_->Clock();
     SetRandomSource([](int) { return 0; });
 }

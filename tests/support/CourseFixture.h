@@ -41,6 +41,7 @@ class CourseFixture : public testing::Test {
 
     VirtualClock* clock_ = nullptr;
     std::vector<ShownReport> reports_;
+    bool reportShowing_ = false; // set: the reporter says a report is still on screen
 
   private:
     TemporaryWorkingDirectory dir_;
