@@ -3,6 +3,7 @@
 #include "NumberFormat.h"
 #include "Random.h"
 #include "controls/CourseHistory.h"
+#include "controls/ProjectorView.h"
 #include "graph/SurfaceDescription.h"
 #include "lessons/LessonState.h"
 #include "marquee/CreditMarquee.h"
@@ -13,6 +14,7 @@ void ResetProgramState() {
     LessonState = {};
     SurfaceContents = {};
     CourseHistory = {};
+    ProjectorView = {};
     CreditPos = 0;
     FormatSettings = {};
     SetRandomSource({});

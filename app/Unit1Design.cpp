@@ -62,6 +62,13 @@ void TForm1::DesignControlStrip() {
     SpeedBox->SetTabOrder(6);
     AddShortCut("Alt+Up", Bind(this, &TForm1::FasterShortCut));
     AddShortCut("Alt+Down", Bind(this, &TForm1::SlowerShortCut));
+    // The view for a projector: Ctrl+Plus also as Ctrl+= where plus needs Shift.
+    for (const char* keys : {"Ctrl++", "Ctrl+="})
+        AddShortCut(keys, Bind(this, &TForm1::ZoomInShortCut));
+    AddShortCut("Ctrl+-", Bind(this, &TForm1::ZoomOutShortCut));
+    AddShortCut("Ctrl+0", Bind(this, &TForm1::ZoomResetShortCut));
+    AddShortCut("F11", Bind(this, &TForm1::FullScreenShortCut));
+    SetOnZoomWheel([this](int notches) { FormZoomWheel(notches); });
     LessonLabel = Own<TLabel>(*this);
     LessonLabel->SetBounds(542, kTop, 200, kHeight);
     LessonLabel->SetCaption("Výuka nezačala (6 lekcí)");

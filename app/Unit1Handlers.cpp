@@ -3,6 +3,7 @@
 #include "app/PictureCommands.h"
 #include "controls/CourseControls.h"
 #include "controls/CourseHistory.h"
+#include "controls/ProjectorView.h"
 #include "graph/CurveLessons.h"
 #include "graph/ScaleLessons.h"
 #include "graph/SurfaceLessons.h"
@@ -87,6 +88,21 @@ void TForm1::TimelineBarRelease(TObject*) {
 }
 void TForm1::SpeedBoxChange(TObject*) {
     ApplyChosenSpeed();
+}
+void TForm1::ZoomInShortCut(TObject*) {
+    ZoomIn();
+}
+void TForm1::ZoomOutShortCut(TObject*) {
+    ZoomOut();
+}
+void TForm1::ZoomResetShortCut(TObject*) {
+    ResetZoom();
+}
+void TForm1::FullScreenShortCut(TObject*) {
+    ToggleFullScreen();
+}
+void TForm1::FormZoomWheel(int notches) {
+    ZoomByWheel(notches);
 }
 void TForm1::FasterShortCut(TObject*) {
     FasterCourse();

@@ -3,9 +3,11 @@
 #include "Form.h"
 #include "Menus.h"
 #include "NativeWidget.h"
+#include "Zoom.h"
 
 #include <QKeyEvent>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -36,27 +38,43 @@ class MenuKeyFilter : public QObject {
 
 } // namespace
 
-TControl::TControl(TForm& owner, QWidget* widget) : owner_(owner), widget_(widget) {}
+TControl::TControl(TForm& owner, QWidget* widget)
+    : owner_(owner), widget_(widget), designed_(widget->geometry()) {
+    owner_.controls_.push_back(this);
+}
+
+TControl::~TControl() {
+    std::erase(owner_.controls_, this);
+}
+
+int TControl::ZoomPercent() const {
+    return owner_.Zoom();
+}
+
+void TControl::ApplyZoom() {
+    widget_->setGeometry(Zoom::Scaled(designed_, ZoomPercent()));
+}
 
 QWidget* TControl::ClientAreaOf(TForm& owner) {
     return NativeWidget(owner);
 }
 
 int TControl::Left() const {
-    return widget_->x();
+    return designed_.x();
 }
 int TControl::Top() const {
-    return widget_->y();
+    return designed_.y();
 }
 int TControl::Width() const {
-    return widget_->width();
+    return designed_.width();
 }
 int TControl::Height() const {
-    return widget_->height();
+    return designed_.height();
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    widget_->setGeometry(left, top, width, height);
+    designed_ = QRect(left, top, width, height);
+    ApplyZoom();
 }
 
 bool TControl::Enabled() const {
@@ -135,4 +153,8 @@ void TControl::SetPopupMenu(TPopupMenu* menu) {
 
 QWidget* NativeWidget(const TControl& control) {
     return control.widget_;
+}
+
+void ApplyZoom(TControl& control) {
+    control.ApplyZoom();
 }

@@ -3,12 +3,15 @@
 #include "Object.h"
 #include "StringType.h"
 
+#include <QRect>
+
 class QWidget;
 class TForm;
 class TPopupMenu;
 
 // A visual control: a widget placed at fixed pixels within its form's client area. The
-// form's window owns the widget, as Qt parents own their children.
+// form's window owns the widget, as Qt parents own their children. Its bounds are the
+// designed ones at every zoom of the form; the widget shows them scaled.
 class TControl : public TObject {
   public:
     int Left() const;
@@ -46,16 +49,25 @@ class TControl : public TObject {
 
   protected:
     TControl(TForm& owner, QWidget* widget);
+    ~TControl() override;
     TForm& Owner() const { return owner_; }
+    // The owner's zoom in percent.
+    int ZoomPercent() const;
+    // Shows the control at the owner's zoom: its bounds scaled. A control with a font of
+    // its own scales that too.
+    virtual void ApplyZoom();
     QWidget* Widget() const { return widget_; }
     // The parent of a new control's widget: the owner's client area.
     static QWidget* ClientAreaOf(TForm& owner);
 
   private:
     friend QWidget* NativeWidget(const TControl& control);
+    friend class TForm;
+    friend void ApplyZoom(TControl& control);
 
     TForm& owner_;
     QWidget* widget_;
+    QRect designed_;
     TPopupMenu* popupMenu_ = nullptr;
     bool handedFocusOn_ = false;
     const QWidget* focusHandedTo_ = nullptr; // compared, never used

@@ -2,16 +2,57 @@
 
 #include "AccessibleRole.h"
 #include "NativeWidget.h"
+#include "Zoom.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+// Takes the wheel turned with Ctrl held from every widget of one window, before the widget
+// under the pointer can zoom or scroll itself, and hands it on in whole notches (a touchpad
+// turns the wheel in fractions of one).
+class ZoomWheelFilter : public QObject {
+  public:
+    ZoomWheelFilter(QWidget& window, std::function<void(int)> onNotches)
+        : QObject(&window), window_(window), onNotches_(std::move(onNotches)) {
+        QApplication::instance()->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Wheel || !watched->isWidgetType())
+            return false;
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        if (!(wheel->modifiers() & Qt::ControlModifier) ||
+            static_cast<QWidget*>(watched)->window() != &window_)
+            return false;
+        constexpr int kNotch = 120; // eighths of a degree
+        eighths_ += wheel->angleDelta().y();
+        if (const int notches = eighths_ / kNotch; notches != 0) {
+            eighths_ -= notches * kNotch;
+            onNotches_(notches);
+        }
+        return true;
+    }
+
+  private:
+    QWidget& window_;
+    std::function<void(int)> onNotches_;
+    int eighths_ = 0;
+};
+
+} // namespace
 
 // The window. It keeps an overlay of what the form's canvas drew and shows it until
 // a repaint that the form did not ask for itself clears that part. Qt answers the window
@@ -22,24 +63,34 @@
 // size changes (maximise, restore, the user's resize), and being covered clears nothing.
 class TForm::View : public QWidget {
   public:
-    explicit View(TForm& form) : form_(form) { SetAccessibleRole(*this, QAccessible::Window); }
+    explicit View(TForm& form) : form_(form) {
+        SetAccessibleRole(*this, QAccessible::Window);
+        new ZoomWheelFilter(*this, [this](int notches) {
+            if (onZoomWheel)
+                form_.Host().Dispatch([this, notches] { onZoomWheel(notches); });
+        });
+    }
 
-    QImage overlay;
-    QRegion ownDirty;
+    QImage overlay;   // in designed pixels
+    QRegion ownDirty; // on the screen
+    int zoom = Zoom::kNone;
+    std::function<void(int notches)> onZoomWheel;
     // Runs once, when the window system has first framed the window (a frame that has
     // width or height), to fit the client area to the outer size the form wants.
     std::function<void()> onFramed;
     QSize asked; // the client size the form asked for last
 
     void MarkDrawn(const QRect& area) {
-        ownDirty += area;
-        update(area);
+        const QRect onScreen = Zoom::Scaled(area, zoom);
+        ownDirty += onScreen;
+        update(onScreen);
     }
 
     void FitOverlay() {
-        if (overlay.size() == size())
+        const QSize designed = Zoom::Covering(rect(), zoom).size();
+        if (overlay.size() == designed)
             return;
-        QImage grown(size(), QImage::Format_ARGB32_Premultiplied);
+        QImage grown(designed, QImage::Format_ARGB32_Premultiplied);
         grown.fill(Qt::transparent);
         QPainter(&grown).drawImage(0, 0, overlay);
         overlay = std::move(grown); // assigned in place: the canvas keeps its reference
@@ -71,8 +122,11 @@ class TForm::View : public QWidget {
         ClearUnasked(event->region() - ownDirty);
         ownDirty -= event->region();
         QPainter painter(this);
-        for (const QRect& r : event->region())
-            painter.drawImage(r, overlay, r);
+        painter.scale(zoom / 100.0, zoom / 100.0);
+        for (const QRect& r : event->region()) {
+            const QRect designed = Zoom::Covering(r, zoom);
+            painter.drawImage(designed.topLeft(), overlay, designed);
+        }
     }
 
     bool event(QEvent* event) override {
@@ -113,7 +167,7 @@ class TForm::View : public QWidget {
         QPainter painter(&overlay);
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
         for (const QRect& r : region)
-            painter.fillRect(r, Qt::transparent);
+            painter.fillRect(Zoom::Covering(r, zoom), Qt::transparent);
     }
 
     TForm& form_;
@@ -160,10 +214,10 @@ void TForm::SetCaption(const QString& caption) {
 }
 
 int TForm::Width() const {
-    return view_->frameGeometry().width();
+    return Zoom::Designed(view_->frameGeometry().width(), zoom_);
 }
 int TForm::Height() const {
-    return view_->frameGeometry().height();
+    return Zoom::Designed(view_->frameGeometry().height(), zoom_);
 }
 
 void TForm::SetWidth(int width) {
@@ -175,7 +229,41 @@ void TForm::SetHeight(int height) {
 }
 
 void TForm::SetClientSize(int width, int height) {
-    ResizeClient(QSize(width, height));
+    designedClient_ = QSize(width, height);
+    ResizeClient(Zoom::Scaled(designedClient_, zoom_));
+}
+
+void TForm::SetZoom(int percent) {
+    if (percent <= 0 || percent == zoom_)
+        return;
+    const QSize client(Zoom::Designed(view_->width(), zoom_),
+                       Zoom::Designed(view_->height(), zoom_));
+    zoom_ = percent;
+    view_->zoom = percent;
+    view_->setFont(Zoom::Scaled(font_.ToQFont(), percent));
+    for (TControl* control : controls_)
+        ApplyZoom(*control);
+    if (view_->windowState() == Qt::WindowNoState)
+        ResizeClient(Zoom::Scaled(client, percent));
+    if (!view_->overlay.isNull())
+        view_->FitOverlay();
+    view_->update();
+}
+
+bool TForm::FullScreen() const {
+    return view_->windowState().testFlag(Qt::WindowFullScreen);
+}
+
+void TForm::SetFullScreen(bool fullScreen) {
+    view_->setWindowState(view_->windowState().setFlag(Qt::WindowFullScreen, fullScreen));
+}
+
+QSize TForm::ScreenSize() const {
+    return view_->screen()->size();
+}
+
+void TForm::SetOnZoomWheel(std::function<void(int notches)> handler) {
+    view_->onZoomWheel = std::move(handler);
 }
 
 void TForm::ResizeClient(const QSize& size) {
@@ -188,7 +276,8 @@ void TForm::ResizeClient(const QSize& size) {
 // once the window is framed the client is fitted again, that once: after that the user
 // and the window manager are in charge of the size (maximise, restore, resize), and a
 // change of the frame, as when a window manager maximises, changes nothing here.
-void TForm::SetOuterSize(const QSize& outer) {
+void TForm::SetOuterSize(const QSize& designedOuter) {
+    const QSize outer = Zoom::Scaled(designedOuter, zoom_);
     const QSize frame = view_->frameGeometry().size() - view_->size();
     ResizeClient(outer - frame);
     if (!frame.isNull()) {

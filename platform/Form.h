@@ -19,6 +19,10 @@ class TControl;
 // user and the window manager size it. Its own Canvas draws straight onto the client
 // area and keeps nothing: what it drew stays only until the window system next repaints
 // that part of the window.
+//
+// The form can be zoomed: everything in it, its canvas and its controls' fonts included, is
+// shown scaled, while every size and position it and its controls report, and every
+// coordinate its canvas takes, stays in designed pixels.
 class TForm : public TObject {
   public:
     explicit TForm(FormHost& host);
@@ -31,6 +35,20 @@ class TForm : public TObject {
     void SetWidth(int width);
     void SetHeight(int height);
     void SetClientSize(int width, int height);
+    // The client size as designed (SetClientSize).
+    QSize DesignedClientSize() const { return designedClient_; }
+
+    // The zoom in percent (100: as designed). In the window's normal state its size follows
+    // the zoom; maximised or full screen it keeps the size it has.
+    int Zoom() const { return zoom_; }
+    void SetZoom(int percent);
+    bool FullScreen() const;
+    void SetFullScreen(bool fullScreen);
+    // The size of the screen that shows the window.
+    QSize ScreenSize() const;
+    // The wheel turned with Ctrl held over any part of the window, in notches: positive
+    // away from the user. The controls under the pointer do not see it.
+    void SetOnZoomWheel(std::function<void(int notches)> handler);
     const TFont& Font() const { return font_; }
     TCanvas* Canvas();
     FormHost& Host() const { return host_; }
@@ -74,4 +92,7 @@ class TForm : public TObject {
     std::unique_ptr<TCanvas> canvas_;
     TNotifyEvent onCreate_;
     std::vector<TControl*> tabOrder_;
+    std::vector<TControl*> controls_;
+    int zoom_ = 100;
+    QSize designedClient_;
 };

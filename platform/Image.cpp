@@ -4,6 +4,7 @@
 #include "Exceptions.h"
 #include "RegularFile.h"
 #include "WholeFile.h"
+#include "Zoom.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -45,14 +46,18 @@ void TBitmap::Assign(const QImage& image) {
         onChange_(raster_.rect());
 }
 
-// Paints the picture unscaled at the top-left corner. With Qt's device-pixel ratio
-// rounded to a whole number, a high-density screen shows each pixel as a whole block.
+// Paints the picture at the top-left corner, scaled by the form's zoom with the nearest
+// pixel's colour (no blending). With Qt's device-pixel ratio rounded to a whole number, a
+// high-density screen shows each pixel as a whole block too.
 class TImage::View : public QWidget {
   public:
     explicit View(QWidget* parent) : QWidget(parent) {
         SetAccessibleRole(*this, QAccessible::Graphic);
     }
     const TBitmap* picture = nullptr;
+    int zoom = Zoom::kNone;
+
+    void ShowChanged(const QRect& area) { update(Zoom::Scaled(area, zoom)); }
 
   protected:
     void paintEvent(QPaintEvent* event) override {
@@ -60,9 +65,10 @@ class TImage::View : public QWidget {
             return; // no picture yet: the window's background shows through
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.scale(zoom / 100.0, zoom / 100.0);
         const QImage& raster = picture->Canvas()->Raster();
-        const QRect area = event->rect().intersected(raster.rect());
-        painter.drawImage(area, raster, area);
+        const QRect area = Zoom::Covering(event->rect(), zoom).intersected(raster.rect());
+        painter.drawImage(area.topLeft(), raster, area);
     }
 };
 
@@ -85,11 +91,17 @@ TCanvas* TImage::Canvas() {
     if (!picture_) {
         picture_ = std::make_unique<TBitmap>(Width(), Height());
         picture_->Canvas()->Font = DefaultCanvasFont();
-        picture_->SetOnChange([this](const QRect& area) { view_->update(area); });
+        picture_->SetOnChange([this](const QRect& area) { view_->ShowChanged(area); });
         view_->picture = picture_.get();
         view_->update();
         if (onPictureChange_)
             onPictureChange_(this);
     }
     return picture_->Canvas();
+}
+
+void TImage::ApplyZoom() {
+    TControl::ApplyZoom();
+    view_->zoom = ZoomPercent();
+    view_->update();
 }

@@ -39,7 +39,8 @@ class TBitmap {
 };
 
 // A picture control. It holds no picture until its canvas is first used; that first use
-// creates a white bitmap of the control's size, which it keeps and repaints from.
+// creates a white bitmap of the control's size, which it keeps and repaints from. Zoomed,
+// it shows each of the picture's pixels as a block of exactly its colour.
 class TImage : public TControl {
   public:
     explicit TImage(TForm& owner);
@@ -54,6 +55,7 @@ class TImage : public TControl {
 
   private:
     class View;
+    void ApplyZoom() override;
     View* view_;
     std::unique_ptr<TBitmap> picture_;
     TNotifyEvent onPictureChange_;

@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "MemoText.h"
 #include "TextFile.h"
+#include "Zoom.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
@@ -91,7 +92,12 @@ void TMemo::SetFont(const TFont& font) {
 }
 
 void TMemo::ApplyFont() {
-    view_->setFont(font_.ToQFont());
+    view_->setFont(Zoom::Scaled(font_.ToQFont(), ZoomPercent()));
+}
+
+void TMemo::ApplyZoom() {
+    TControl::ApplyZoom();
+    ApplyFont();
 }
 
 void TMemoStrings::Add(const QString& line) {

@@ -58,6 +58,7 @@ class TMemo : public TControl {
   private:
     class View;
     void ApplyFont();
+    void ApplyZoom() override;
 
     View* view_;
     QString text_;

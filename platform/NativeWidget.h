@@ -8,3 +8,5 @@ class TForm;
 // never for the program, which knows only the platform's classes.
 QWidget* NativeWidget(const TControl& control);
 QWidget* NativeWidget(const TForm& form);
+// Shows a control at its form's zoom, when the form's zoom changes.
+void ApplyZoom(TControl& control);

@@ -76,6 +76,11 @@ class TForm1 : public TForm {
     void TimelineBarRelease(TObject* Sender);
     void FasterShortCut(TObject* Sender);
     void SlowerShortCut(TObject* Sender);
+    void ZoomInShortCut(TObject* Sender);
+    void ZoomOutShortCut(TObject* Sender);
+    void ZoomResetShortCut(TObject* Sender);
+    void FullScreenShortCut(TObject* Sender);
+    void FormZoomWheel(int notches);
 
   private:
     void DesignControlStrip();
