@@ -2,7 +2,8 @@
 # The control strip in the real window, under a window manager: a pause holds the surface
 # during lesson 5 and a step adds one point of the sine; at 4x lesson 6 ends within 1.5 s;
 # Back (paused) shows the picture that lesson 5 left, and the course then runs again to the
-# same final picture.
+# same final picture. Zoomed to 200 % (Ctrl+Plus three times) the window doubles and the
+# surface shows that picture in blocks of 2 x 2 pixels; Ctrl+0 brings the designed size back.
 source "$(dirname "$0")/lib.sh"
 [[ -n ${WM_PID:-} ]] || fail "this test needs a window manager: run it with E2E_WM=openbox"
 
@@ -71,5 +72,19 @@ xdotool key F9
 wait_button_enabled 3 "lesson 6 running again after Back"
 shot && crop_surface "$WORK/again.png"
 same_pictures "$WORK/again.png" "$WORK/final.png" || fail "the course ran to another final picture"
+
+measure
+designed="${WW}x$WH"
+xdotool key ctrl+plus ctrl+plus ctrl+plus
+zoomed_in() { measure && [[ "${WW}x$WH" == "$((2 * ${designed%x*}))x$((2 * ${designed#*x}))" ]]; }
+poll 3 zoomed_in || fail "at 200 % the client is ${WW}x$WH, expected twice $designed"
+sleep 0.3
+shot && convert "$WORK/shot.png" -crop "848x914+$WX+$WY" +repage "$WORK/zoomed.png"
+convert "$WORK/final.png" -filter point -resize 200% "$WORK/final-doubled.png"
+same_pictures "$WORK/zoomed.png" "$WORK/final-doubled.png" ||
+  fail "at 200 % the surface is not the final picture in 2 x 2 blocks"
+xdotool key ctrl+0
+designed_again() { measure && [[ "${WW}x$WH" == "$designed" ]]; }
+poll 3 designed_again || fail "Ctrl+0 left the client at ${WW}x$WH, expected $designed"
 kill -0 "$APP_PID" || fail "the program has ended"
-echo "controls: pause held the surface 2 s, a step added 1 point to $points, lesson 6 took $took ms at 4x, Back showed lesson 5's picture and the course ran to the same end"
+echo "controls: pause held the surface 2 s, a step added 1 point to $points, lesson 6 took $took ms at 4x, Back showed lesson 5's picture and the course ran to the same end; at 200 % the surface was that picture in 2 x 2 blocks"
