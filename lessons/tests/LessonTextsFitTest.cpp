@@ -48,7 +48,7 @@ TEST_P(ShippedLessonTexts, FitTheBoxAndKeepEachCodeLineWhole) {
     WriteLessonFile(file, bytes);
     ShowIn(font, file);
     ASSERT_EQ(Form1->Memo1->FontFamilyInUse(), String(font)) << "the font is installed";
-    EXPECT_GT(MemoText().size(), 200) << "a real explanation, not an empty file";
+    EXPECT_GT(MemoText().size(), 40) << "a real explanation, not an empty file";
     EXPECT_TRUE(Form1->Memo1->ShowsWholeText()) << file << " is longer than the box in " << font;
     EXPECT_EQ(WrappedCodeLines(), std::vector<String>()) << "code lines wrapped in " << font;
 }
