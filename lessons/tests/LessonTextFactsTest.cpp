@@ -112,7 +112,7 @@ const std::vector<Fact> kFacts = {
                          ? ""
                          : "the surface is larger"});
      }},
-    {"t1_3.txt", "Celočíselné dělení zahodí zbytek, OriginY = 228", 2,
+    {"t1_3.txt", "Dělení celých čísel zahodí zbytek, a tak OriginY = 228", 2,
      [] {
          return LessonState.OriginY == 228 ? "" : "OriginY " + std::to_string(LessonState.OriginY);
      }},
@@ -184,7 +184,7 @@ const std::vector<Fact> kFacts = {
          return All({LabelAt(15, 400, "-0,9"),
                      right < 38 ? "" : "-0,9 reaches column " + std::to_string(right)});
      }},
-    {"t4_5.txt", "Text začíná 8 řádků nad značkou, o polovinu své výšky", 4,
+    {"t4_5.txt", "Text začíná 8 řádků nad značkou, zhruba o polovinu své výšky", 4,
      [] {
          const int height = Surface().TextExtent("0,9").height();
          return height >= 13 && height <= 19
