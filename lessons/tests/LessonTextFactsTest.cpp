@@ -105,34 +105,43 @@ std::vector<int> CurveRows(int from, int to, TColor color) {
 int lessonFiveMs = 0; // from the click to the button coming back
 
 const std::vector<Fact> kFacts = {
-    {"t1_1.txt", "má 425 × 457 pixelů", 1,
+    {"t1_1.txt", "Plátno má 425 × 457 pixelů", 1,
      [] {
          return All({Is(424, 456, clBlack),
                      Surface().Pixel(425, 0) == clInvalid && Surface().Pixel(0, 457) == clInvalid
                          ? ""
                          : "the surface is larger"});
      }},
-    {"t1_1.txt", "OriginY = 228", 1,
+    {"t1_3.txt", "Dělení celých čísel zahodí zbytek, a tak OriginY = 228", 2,
      [] {
          return LessonState.OriginY == 228 ? "" : "OriginY " + std::to_string(LessonState.OriginY);
      }},
-    {"t1_2.txt", "MoveTo(38, 228) a LineTo(403, 228)", 2,
-     [] { return Equal(ColumnsIn(228, 30, 410, clBlack), Every(38, 402, 1), "black in row 228"); }},
-    {"t1_2.txt", "celkem 365 pixelů", 2,
-     [] { return ColumnsIn(228, 1, 423, clBlack).size() == 365 ? "" : "another length"; }},
-    {"t1_3.txt", "vybarví se řádky 10 až 446", 2,
+    {"t1_3.txt",
+     "Osa x proto zabírá sloupce 38 až 402, celkem 365 pixelů, a o 2 pixely přesahuje osu y i "
+     "bod 360°",
+     2,
+     [] {
+         return All({Equal(ColumnsIn(228, 30, 410, clBlack), Every(38, 402, 1), "black in row 228"),
+                     ColumnsIn(228, 1, 423, clBlack).size() == 365 ? "" : "another length"});
+     }},
+    {"t1_3.txt", "Osa y zabírá řádky 10 až 446", 2,
      [] {
          return All({Is(40, 9, clWhite), Is(40, 10, clBlack), Is(40, 232, clBlack),
                      Is(40, 446, clBlack), Is(40, 447, clWhite)});
      }},
-    {"t1_3.txt", "Osy se kříží v bodě (40, 228)", 2, [] { return Is(40, 228, clBlack); }},
-    {"t3_4.txt", "Vznikne 12 značek, v x = 70 až 400 po 30 pixelech", 3,
+    {"t1_3.txt", "Osy se kříží v počátku grafu (40, 228)", 2, [] { return Is(40, 228, clBlack); }},
+    {"t3_4.txt", "Svislé značky stojí po 30 pixelech", 3,
      [] {
          return Equal(ColumnsIn(226, 41, 423, clBlack), Every(70, 400, 30), "marks in row 226");
      }},
-    {"t3_4.txt", "vybarví řádky 226 až 229; řádek 230", 3,
+    {"t3_5.txt", "Značek je 12, v x = 70 až 400", 3,
      [] {
-         return All({Is(100, 225, clWhite), Is(100, 229, clBlack), Is(100, 230, clWhite)});
+         return Equal(ColumnsIn(226, 41, 423, clBlack), Every(70, 400, 30), "marks in row 226");
+     }},
+    {"t3_5.txt", "značky sahají 2 pixely nad osu a jen 1 pod ni", 3,
+     [] {
+         return All({Is(100, 225, clWhite), Is(100, 226, clBlack), Is(100, 227, clBlack),
+                     Is(100, 229, clBlack), Is(100, 230, clWhite)});
      }},
     {"t3_5.txt", "popisků je tedy 13", 3,
      [] {
@@ -142,26 +151,45 @@ const std::vector<Fact> kFacts = {
                  return r;
          return std::string();
      }},
-    {"t3_5.txt", "Popisek „0“ v x = 40 tak bílou přemaže kus osy y od řádku 233 dolů", 3,
+    {"t3_5.txt", "popisek „0“ tak přemaže kus osy y od řádku 233 dolů", 3,
      [] {
          return All({Is(40, 232, clBlack), Is(40, 233, clWhite)});
      }},
-    {"t4_4.txt", "Značek je 21", 4,
+    {"t4_4.txt", "Značky stojí po 20 pixelech, hodnotě 1 odpovídá 200 pixelů", 4,
      [] {
          std::vector<int> rows; // left of the y axis, inside the frame
          for (int y = 1; y < kSurfaceHeight - 1; ++y)
              if (Surface().Pixel(39, y) == clBlack)
                  rows.push_back(y);
-         return Equal(rows, Every(28, 428, 20), "marks in column 39");
+         return All({Equal(rows, Every(28, 428, 20), "marks in column 39"),
+                     LabelAt(15, 228 - 200 - 8, "1")});
      }},
-    {"t4_4.txt", "vybarví sloupce 38 až 41", 4,
+    {"t4_5.txt", "i = 10 leží na ose x", 4,
      [] {
-         return All({Is(37, 28, clWhite), Is(38, 28, clBlack), Is(42, 28, clWhite)});
+         std::vector<int> rows;
+         for (int y = 1; y < kSurfaceHeight - 1; ++y)
+             if (Surface().Pixel(39, y) == clBlack)
+                 rows.push_back(y);
+         return All({rows.size() == 21 ? "" : std::to_string(rows.size()) + " marks",
+                     Is(39, 228, clBlack)});
      }},
-    {"t4_5.txt", "Popisky zní „-1“, „-0,9“, …, „0“, …, „0,9“, „1“", 4,
+    {"t4_5.txt", "v českém je to čárka: „-0,9“", 4,
      [] {
          return All({LabelAt(15, 420, "-1"), LabelAt(15, 400, "-0,9"), LabelAt(15, 220, "0"),
                      LabelAt(15, 40, "0,9"), LabelAt(15, 20, "1")});
+     }},
+    {"t4_5.txt", "Popisek začíná ve sloupci 15, aby se nejširší „-0,9“ vešel před značky", 4,
+     [] {
+         const int right = 15 + Surface().TextExtent("-0,9").width() - 1;
+         return All({LabelAt(15, 400, "-0,9"),
+                     right < 38 ? "" : "-0,9 reaches column " + std::to_string(right)});
+     }},
+    {"t4_5.txt", "Text začíná 8 řádků nad značkou, zhruba o polovinu své výšky", 4,
+     [] {
+         const int height = Surface().TextExtent("0,9").height();
+         return height >= 13 && height <= 19
+                    ? ""
+                    : "the text is " + std::to_string(height) + " rows high";
      }},
     {"t1_5.txt", "90° je v (130, 28), 270° v (310, 428)", 5,
      [] {
@@ -174,18 +202,13 @@ const std::vector<Fact> kFacts = {
                      CurveRows(41, 399, clRed).size() == 359 ? "" : "not 359 points",
                      lessonFiveMs == 100 + 359 * 10 ? "" : "button back after another tick"});
      }},
-    {"t1_5.txt", "Interval 5 ms systém prodlouží na 10 ms, křivka trvá asi 3,6 s", 5,
+    {"t1_5.txt", "Interval časovače 5 ms systém prodlouží na 10 ms", 5,
+     [] { return Form1->Timer5->Interval() == 5u ? "" : "another interval"; }},
+    {"t1_5.txt", "od prvního bodu po tlačítko tak uplyne nejméně 3,59 s", 5,
      [] {
+         // On the virtual clock every tick comes at the least spacing, 10 ms.
          const int curveMs = lessonFiveMs - 100; // from the first point to the button
-         return curveMs >= 3550 && curveMs < 3650 ? "" : std::to_string(curveMs) + " ms";
-     }},
-    {"t1_5.txt", "sousední body dělí 3 až 4 řádky", 5,
-     [] {
-         const std::vector<int> rows = CurveRows(205, 235, clRed); // 165° to 195°
-         for (std::size_t i = 1; i < rows.size(); ++i)
-             if (const int gap = rows[i] - rows[i - 1]; gap < 3 || gap > 4)
-                 return "a gap of " + std::to_string(gap) + " rows";
-         return rows.size() == 31 ? std::string() : std::string("points missing");
+         return curveMs == 3590 ? "" : std::to_string(curveMs) + " ms";
      }},
     {"t1_6.txt", "první bod je (41, 28)", 6, [] { return Is(41, 28, clBlue); }},
     {"t1_6.txt", "v (130, 228) a (310, 228), pro 180° dole v (220, 428)", 6,

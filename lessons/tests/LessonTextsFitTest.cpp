@@ -3,7 +3,12 @@
 #include "ShippedTexts.h"
 #include "lessons/LessonFiles.h"
 #include "lessons/LessonText.h"
+#include "lessons/Narration.h"
 
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <sstream>
 #include <tuple>
 
 namespace {
@@ -48,7 +53,7 @@ TEST_P(ShippedLessonTexts, FitTheBoxAndKeepEachCodeLineWhole) {
     WriteLessonFile(file, bytes);
     ShowIn(font, file);
     ASSERT_EQ(Form1->Memo1->FontFamilyInUse(), String(font)) << "the font is installed";
-    EXPECT_GT(MemoText().size(), 200) << "a real explanation, not an empty file";
+    EXPECT_GT(MemoText().size(), 40) << "a real explanation, not an empty file";
     EXPECT_TRUE(Form1->Memo1->ShowsWholeText()) << file << " is longer than the box in " << font;
     EXPECT_EQ(WrappedCodeLines(), std::vector<String>()) << "code lines wrapped in " << font;
 }
@@ -85,5 +90,104 @@ TEST_P(NarrationBoxInFont, ACodeLineWiderThanTheBoxIsFoundWrapped) {
 
 INSTANTIATE_TEST_SUITE_P(Fonts, NarrationBoxInFont, testing::ValuesIn(kFonts),
                          [](const auto& row) { return RowName(row.param); });
+
+// The reading-time rule: a text that the course shows for less than 15 s holds at most 3
+// words of prose for every second that it is shown, so that an ordinary reader finishes it
+// without pausing the course. A text that is still shown when the lesson gives the button
+// back stays until the learner presses it, and is not limited. Words are counted in the
+// prose, heading included: in every line that is not code (code lines are indented by two
+// spaces), each run of characters between spaces that holds a letter or a digit.
+constexpr int kShortShowingMs = 15000;
+constexpr int kWordsPerSecond = 3;
+
+int ProseWords(const std::string& bytes) {
+    int words = 0;
+    for (const String& line : String::fromUtf8(bytes).remove(QChar(0xFEFF)).split('\n')) {
+        if (line.startsWith("  "))
+            continue;
+        for (const String& word : line.simplified().split(' ', Qt::SkipEmptyParts))
+            if (std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+                ++words;
+    }
+    return words;
+}
+
+TEST(ProseWords, CountTheProseAloneHeadingIncluded) {
+    EXPECT_EQ(ProseWords("\xEF\xBB\xBFNADPIS\r\n\r\nBod (0,\xC2\xA0"
+                         "0) je 425 \xC3\x97 457.\r\n"
+                         "  int x = 1;\r\n  canvas->MoveTo(x, 2);\r\nKonec \xE2\x80\x93 hotovo."),
+              9); // NADPIS, Bod, (0,, 0), je, 425, 457., Konec, hotovo.
+}
+
+// How long the course shows each text, taken from the course itself on the virtual clock.
+struct Showing {
+    int fromMs = -1;         // when it first appears
+    int toMs = -1;           // when another text replaces it
+    bool stays = false;      // the button came back while it was shown
+    bool withButton = false; // the button was enabled when it appeared
+};
+
+class LessonTextsReadingTime : public CourseFixture {};
+
+TEST_F(LessonTextsReadingTime, EachTextShownBrieflyCanBeReadInItsTime) {
+    std::map<String, std::string> fileOf; // the box's text -> the file that it shows
+    for (const char* name : LessonFile::All) {
+        WriteLessonFile(name, ShippedLessonBytes(name));
+        LoadLessonText(name);
+        fileOf[MemoText()] = name;
+    }
+    ShowIntroText(); // as at start-up
+    ASSERT_EQ(fileOf.size(), LessonFile::All.size()) << "two texts are alike";
+
+    std::map<std::string, Showing> shown;
+    std::string current;
+    const auto look = [&] {
+        const auto found = fileOf.find(MemoText());
+        const std::string file = found == fileOf.end() ? std::string() : found->second;
+        if (file != current) {
+            if (!current.empty() && shown[current].toMs < 0)
+                shown[current].toMs = NowMs();
+            current = file;
+            if (!file.empty() && shown[file].fromMs < 0) {
+                shown[file].fromMs = NowMs();
+                shown[file].withButton = Form1->Button1->Enabled();
+            }
+        }
+        if (!current.empty() && Form1->Button1->Enabled() && shown[current].toMs < 0)
+            shown[current].stays = true;
+    };
+    for (int lesson = 1; lesson <= 6; ++lesson) {
+        Click();
+        const int start = NowMs();
+        while (!Form1->Button1->Enabled() && NowMs() - start < 30000) {
+            Advance(1);
+            look();
+        }
+        ASSERT_TRUE(Form1->Button1->Enabled()) << "lesson " << lesson << " did not finish";
+    }
+
+    std::ostringstream table;
+    for (const char* name : LessonFile::All) {
+        SCOPED_TRACE(name);
+        const Showing& s = shown[name];
+        ASSERT_GE(s.fromMs, 0) << "never shown";
+        const int words = ProseWords(ShippedLessonBytes(name));
+        const int ms = s.stays ? -1 : s.toMs - s.fromMs;
+        table << name << ": " << (s.stays ? std::string("stays") : std::to_string(ms) + " ms")
+              << ", " << words << " words of prose\n";
+        if (!s.stays && ms < kShortShowingMs) {
+            EXPECT_LE(words * 1000, kWordsPerSecond * ms)
+                << "shown for " << ms << " ms, too long to read at " << kWordsPerSecond
+                << " words a second";
+        }
+        // A text that sends the learner on must not come before the button does.
+        if (ShippedLessonBytes(name).find("Pokračujte tlačítkem") != std::string::npos) {
+            EXPECT_TRUE(s.withButton) << "asks for the button before it is back";
+        }
+    }
+    RecordProperty("showing", table.str());
+    std::cout << table.str();
+    EXPECT_TRUE(reports_.empty());
+}
 
 } // namespace

@@ -1,84 +1,95 @@
-#include "Canvas.h"
 #include "CourseFixture.h"
 #include "ExpectedPicture.h"
-#include "Image.h"
-#include "NumberFormat.h"
 #include "ShippedTexts.h"
 #include "lessons/LessonFiles.h"
 
-#include <cmath>
+// The learner's unit, put together from the texts alone: it sees the program's window
+// header (window/Unit1.h, through the fixture, as every form's unit includes its form's
+// header), the headers that the texts name and the standard library, and defines nothing
+// that the texts' code uses. The snippets, cut out word for word (cut-snippets.py), stand
+// in the order of the course.
+// clang-format off
+#include "NumberFormat.h" // named by t3_5 for IntToStr; FloatToStr (t4_5) is there too
+
+// The module-level variables, as t1_3, t3_5, t4_5 and t1_5 declare them; t1_5 begins with
+// the headers of Sin, Cos, Round and π.
+#include "t1_3_1.inc"
+#include "t3_5_1.inc"
+#include "t4_5_1.inc"
+#include "t1_5_1.inc"
+// clang-format on
 
 namespace {
 
-// Rounds to the nearest whole number, a half to the even one, as the texts say Round does.
-int Round(double value) {
-    return static_cast<int>(std::nearbyint(value));
-}
-
-// The picture that the learner's code draws on, as the texts name it: Image1.
-class LearnersImage {
+// The learner's window: the program's own TForm1, whose Image1 the texts draw on, with the
+// handlers that the texts fill in. A tick handler runs one tick; the steps at which the
+// texts say it acts are the tick counts below.
+class LearnersForm : public TForm1 {
   public:
-    LearnersImage() {
-        bitmap_.Canvas()->Font = DefaultCanvasFont();
-        // What lesson 1 leaves: white inside a black frame.
-        bitmap_.Canvas()->Rectangle(0, 0, kSurfaceWidth, kSurfaceHeight);
+    using TForm1::TForm1;
+
+    // clang-format off
+    void FormCreate() {
+#include "t1_3_2.inc"
     }
-    TCanvas* Canvas() { return bitmap_.Canvas(); }
-    int Height() const { return kSurfaceHeight; }
-    const TBitmap& Bitmap() const { return bitmap_; }
-
-  private:
-    TBitmap bitmap_{kSurfaceWidth, kSurfaceHeight};
-};
-
-// The window's method in which the learner types the snippets: the program's variables
-// as members, with the values the course gives them.
-class LearnersWindow {
-  public:
-    LearnersImage image;
-    LearnersImage* Image1 = &image;
-    int OriginX = 0, OriginY = 0, XAxisLength = 360, XTickStep = 30, YAxisRange = 400,
-        YTickStep = 20, TickIndex = 0, LessonStep = 0;
-    double Angle = 0, CurveValue = 0;
-
-    // Every snippet of the course in its order, put together as the texts say.
-    void TypeTheCourse() {
-        // The order of these includes is the order of the course.
-        // clang-format off
-#include "t1_1_1.inc"
-#include "t1_2_1.inc"
-#include "t1_2_2.inc"
-#include "t1_3_1.inc"
-#include "t3_4_1.inc"
-#include "t3_4_2.inc"
-#include "t3_5_1.inc"
-        // The y labels go into the loop of the y marks, with the same y.
-#include "t4_4_1_1.inc"
-#include "t4_4_1_2.inc"
-#include "t4_4_1_3.inc"
-#include "t4_4_1_4.inc"
-#include "t4_4_1_5.inc"
-#include "t4_4_1_6.inc"
-#include "t4_4_1_7.inc"
-#include "t4_4_1_8.inc"
-#include "t4_5_1.inc"
-#include "t4_4_1_9.inc"
-        // One point per tick: LessonStep goes up first, points for steps 1 to 359.
-        for (LessonStep = 1; LessonStep < 360; LessonStep++) {
-#include "t1_5_1.inc"
+    // Lesson 2: the x axis on the 3rd tick, the y axis on the 4th, the canvas taken first.
+    void Timer2Tick3() {
+#include "t1_3_3_1.inc"
+#include "t1_3_3_2.inc"
+#include "t1_3_3_3.inc"
+#include "t1_3_3_4.inc"
+    }
+    void Timer2Tick4() {
+#include "t1_3_3_1.inc"
+#include "t1_3_3_5.inc"
+#include "t1_3_3_6.inc"
+#include "t1_3_3_7.inc"
+    }
+    // Lesson 3: the x marks on the 1st tick; on the 2nd, nx as before and the labels' loop.
+    void Timer3Tick1() {
+#include "t1_3_3_1.inc"
+#include "t3_5_2.inc"
+    }
+    void Timer3Tick2() {
+#include "t1_3_3_1.inc"
+#include "t3_5_2_1.inc"
+#include "t3_5_3.inc"
+    }
+    // Lesson 4: the y marks on the 1st tick; on the 2nd the same loop again, with the
+    // label's lines in place of MoveTo and LineTo.
+    void Timer4Tick1() {
+#include "t1_3_3_1.inc"
+#include "t4_5_2.inc"
+    }
+    void Timer4Tick2() {
+#include "t1_3_3_1.inc"
+#include "t4_5_2_1.inc"
+#include "t4_5_2_2.inc"
+#include "t4_5_2_3.inc"
+#include "t4_5_3.inc"
+#include "t4_5_2_6.inc"
+    }
+    // Lesson 5: every tick raises LessonStep by 1 and draws a point at steps 1 to 359.
+    void Timer5Timer() {
+        LessonStep++;
+        if (LessonStep < 360) {
+#include "t1_3_3_1.inc"
+#include "t1_5_2.inc"
         }
-        // The cosine: the sine's lines with cos and blue.
-        for (LessonStep = 1; LessonStep < 360; LessonStep++) {
-#include "t1_5_1_1.inc"
+    }
+    // Lesson 6: the sine's lines, with Cos and blue.
+    void Timer6Timer() {
+        LessonStep++;
+        if (LessonStep < 360) {
+#include "t1_3_3_1.inc"
+#include "t1_5_2_1.inc"
 #include "t1_6_1_1.inc"
+#include "t1_5_2_3.inc"
+#include "t1_5_2_4.inc"
 #include "t1_6_1_2.inc"
-#include "t1_5_1_4.inc"
-#include "t1_5_1_5.inc"
-#include "t1_5_1_6.inc"
-#include "t1_6_1_3.inc"
         }
-        // clang-format on
     }
+    // clang-format on
 };
 
 class LessonSnippets : public CourseFixture {};
@@ -92,10 +103,27 @@ TEST_F(LessonSnippets, TypedInTheirOrderDrawWhatTheCourseDraws) {
     for (int lesson = 1; lesson <= 6; ++lesson)
         ASSERT_GE(ClickAndFinish(), 0) << "lesson " << lesson << " did not finish";
 
-    LearnersWindow window;
-    window.TypeTheCourse();
-    EXPECT_EQ(window.OriginY, 228);
-    EXPECT_EQ(PictureDifferences(*Form1->Image1->Picture(), window.image.Bitmap()), "");
+    // A second window of the program, never shown and with no clock running, for the
+    // learner; lesson 1 leaves its surface white inside a black frame.
+    LearnersForm learner(*Application);
+    learner.Image1->Canvas()->Brush.Color = clWhite;
+    learner.Image1->Canvas()->Rectangle(0, 0, kSurfaceWidth, kSurfaceHeight);
+    learner.FormCreate();
+    EXPECT_EQ(OriginY, 228);
+    learner.Timer2Tick3();
+    learner.Timer2Tick4();
+    learner.Timer3Tick1();
+    learner.Timer3Tick2();
+    learner.Timer4Tick1();
+    learner.Timer4Tick2();
+    LessonStep = 0; // what the button does before a lesson
+    for (int tick = 1; tick <= 360; ++tick)
+        learner.Timer5Timer();
+    LessonStep = 0;
+    for (int tick = 1; tick <= 360; ++tick)
+        learner.Timer6Timer();
+    ASSERT_NE(learner.Image1->Picture(), nullptr);
+    EXPECT_EQ(PictureDifferences(*Form1->Image1->Picture(), *learner.Image1->Picture()), "");
 }
 
 } // namespace
