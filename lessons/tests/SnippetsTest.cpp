@@ -8,6 +8,11 @@
 // header), the headers that the texts name and the standard library, and defines nothing
 // that the texts' code uses. The snippets, cut out word for word (cut-snippets.py), stand
 // in the order of the course.
+// The texts' code converts as C++ lets a learner write it, implicitly (Sin's long double
+// result stored in a double, Round's 64-bit result in an int): the conversion warnings that
+// the program's own code is held to are not the texts' concern.
+#pragma GCC diagnostic ignored "-Wconversion"
+#pragma GCC diagnostic ignored "-Wfloat-conversion"
 // clang-format off
 #include "NumberFormat.h" // named by t3_5 for IntToStr; FloatToStr (t4_5) is there too
 
