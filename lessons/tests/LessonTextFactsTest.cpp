@@ -5,6 +5,7 @@
 #include "lessons/LessonFiles.h"
 #include "lessons/LessonState.h"
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -164,7 +165,7 @@ const std::vector<Fact> kFacts = {
          return All({Equal(rows, Every(28, 428, 20), "marks in column 39"),
                      LabelAt(15, 228 - 200 - 8, "1")});
      }},
-    {"t4_5.txt", "i = 10 leží na ose x", 4,
+    {"t4_5.txt", "při i = 10 jsme na ose x", 4,
      [] {
          std::vector<int> rows;
          for (int y = 1; y < kSurfaceHeight - 1; ++y)
@@ -178,13 +179,16 @@ const std::vector<Fact> kFacts = {
          return All({LabelAt(15, 420, "-1"), LabelAt(15, 400, "-0,9"), LabelAt(15, 220, "0"),
                      LabelAt(15, 40, "0,9"), LabelAt(15, 20, "1")});
      }},
-    {"t4_5.txt", "Popisek začíná ve sloupci 15, aby se nejširší „-0,9“ vešel před značky", 4,
+    {"t4_5.txt", "Popisek začíná ve sloupci 15, aby se i „-0,9“ vešel před značky", 4,
      [] {
-         const int right = 15 + Surface().TextExtent("-0,9").width() - 1;
+         int widest = 0;
+         for (int tenths = -10; tenths <= 10; ++tenths)
+             widest = std::max(widest, Surface().TextExtent(FloatToStr(tenths / 10.0)).width());
+         const int right = 15 + widest - 1;
          return All({LabelAt(15, 400, "-0,9"),
-                     right < 38 ? "" : "-0,9 reaches column " + std::to_string(right)});
+                     right < 38 ? "" : "a label reaches column " + std::to_string(right)});
      }},
-    {"t4_5.txt", "Text začíná 8 řádků nad značkou, zhruba o polovinu své výšky", 4,
+    {"t4_5.txt", "Text posuneme o 8 řádků výš, o půl jeho výšky", 4,
      [] {
          const int height = Surface().TextExtent("0,9").height();
          return height >= 13 && height <= 19
