@@ -139,7 +139,7 @@ const std::vector<Fact> kFacts = {
      [] {
          return Equal(ColumnsIn(226, 41, 423, clBlack), Every(70, 400, 30), "marks in row 226");
      }},
-    {"t3_5.txt", "značky sahají 2 pixely nad osu a jen 1 pod ni", 3,
+    {"t3_5.txt", "značky sahají 2 pixely nad osu a 1 pod ni", 3,
      [] {
          return All({Is(100, 225, clWhite), Is(100, 226, clBlack), Is(100, 227, clBlack),
                      Is(100, 229, clBlack), Is(100, 230, clWhite)});
@@ -165,7 +165,7 @@ const std::vector<Fact> kFacts = {
          return All({Equal(rows, Every(28, 428, 20), "marks in column 39"),
                      LabelAt(15, 228 - 200 - 8, "1")});
      }},
-    {"t4_5.txt", "při i = 10 jsme na ose x", 4,
+    {"t4_5.txt", "osa x je při i = 10", 4,
      [] {
          std::vector<int> rows;
          for (int y = 1; y < kSurfaceHeight - 1; ++y)
