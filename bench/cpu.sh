@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Processor time of the program on an X server: idle with only the credit line running,
 # against the floor program (bench/floor) idle, in turn; then over one whole course clicked
-# through as a learner would (tests/e2e/lib.sh):
+# through as a learner would (tests/e2e/lib.sh); then paused for $seconds in the middle of
+# the sine, against the same program idle before its first lesson:
 #   bench/cpu.sh build/release/app/kresleni-grafu build/release/bench/floor/kg_floor [seconds] [rounds]
 # Prints the share of one core that each takes.
 set -euo pipefail
@@ -61,3 +62,28 @@ after=$(cpu_ticks "$APP_PID")
 elapsed_ms=$((($(date +%s%N) - started) / 1000000))
 awk -v t=$((after - before)) -v hz="$hz" -v ms="$elapsed_ms" \
   'BEGIN { printf "program over the whole course: %.2f s of processor time in %.1f s, %.2f %% of one core\n", t / hz, ms / 1000, 100 * t / hz / (ms / 1000) }'
+
+# Paused in lesson 5: no lesson ticks, so no more than the credit line that goes on.
+kill "$APP_PID"
+wait "$APP_PID" 2>/dev/null || true
+start_app "$TEXTS"
+sleep 2
+before=$(cpu_ticks "$APP_PID")
+sleep "$seconds"
+after=$(cpu_ticks "$APP_PID")
+idle_ticks=$((after - before))
+for lesson in 1 2 3 4; do
+  click_button
+  sleep 0.5
+  xdotool key alt+Right
+  wait_button_enabled 5 "lesson $lesson finished at once"
+done
+click_button
+sleep 1
+xdotool key F9
+sleep 1
+before=$(cpu_ticks "$APP_PID")
+sleep "$seconds"
+after=$(cpu_ticks "$APP_PID")
+awk -v p=$((after - before)) -v i="$idle_ticks" -v hz="$hz" -v s="$seconds" \
+  'BEGIN { printf "program paused in lesson 5: %.3f %% of one core; the same program idle before its first lesson: %.3f %% (difference %.3f %%)\n", 100 * p / hz / s, 100 * i / hz / s, 100 * (p - i) / hz / s }'
