@@ -53,10 +53,15 @@ bool Divide(Integer b, Integer c, Integer& quotient, Integer& remainder, std::st
 } // namespace
 
 std::string GroupedDigits(std::int64_t number) {
-    std::string digits = std::to_string(number);
-    for (int at = static_cast<int>(digits.size()) - 3; at > (number < 0 ? 1 : 0); at -= 3)
-        digits.insert(static_cast<std::size_t>(at), " ");
-    return digits;
+    const std::string digits = std::to_string(number);
+    const std::size_t sign = number < 0 ? 1 : 0;
+    std::string grouped = digits.substr(0, sign);
+    for (std::size_t i = sign; i < digits.size(); ++i) {
+        if (i > sign && (digits.size() - i) % 3 == 0)
+            grouped.push_back(' ');
+        grouped.push_back(digits[i]);
+    }
+    return grouped;
 }
 
 Machine::Machine(const CompiledProgram& program, TCanvas& canvas, RunLimits limits)

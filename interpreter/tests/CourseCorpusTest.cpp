@@ -48,12 +48,18 @@ std::string TypedCourse() {
 // The lesson variables as the window's creation leaves them.
 std::vector<PredeclaredVariable> StartValues() {
     const TLessonState& s = LessonState;
-    return {{"TickIndex", s.TickIndex},     {"OriginX", s.OriginX},
-            {"OriginY", s.OriginY},         {"TimerInterval", s.TimerInterval},
-            {"LessonNumber", s.LessonNumber}, {"LessonStep", s.LessonStep},
-            {"XAxisLength", s.XAxisLength}, {"XTickStep", s.XTickStep},
-            {"YAxisRange", s.YAxisRange},   {"YTickStep", s.YTickStep},
-            {"Angle", s.Angle},             {"CurveValue", s.CurveValue}};
+    return {{"TickIndex", s.TickIndex},
+            {"OriginX", s.OriginX},
+            {"OriginY", s.OriginY},
+            {"TimerInterval", s.TimerInterval},
+            {"LessonNumber", s.LessonNumber},
+            {"LessonStep", s.LessonStep},
+            {"XAxisLength", s.XAxisLength},
+            {"XTickStep", s.XTickStep},
+            {"YAxisRange", s.YAxisRange},
+            {"YTickStep", s.YTickStep},
+            {"Angle", s.Angle},
+            {"CurveValue", s.CurveValue}};
 }
 
 class InterpretedCourse : public CourseFixture {};
@@ -68,8 +74,7 @@ TEST_F(InterpretedCourse, TheSnippetsInTheirOrderDrawWhatTheCourseDraws) {
 
     const std::string source = TypedCourse();
     ASSERT_NE(source.find("canvas->"), std::string::npos) << source;
-    const CheckedProgram checked =
-        CheckProgram(source, {variables, kSurfaceWidth, kSurfaceHeight});
+    const CheckedProgram checked = CheckProgram(source, {variables, kSurfaceWidth, kSurfaceHeight});
     ASSERT_TRUE(checked.Ok()) << checked.diagnostics.back().at.line << ":"
                               << checked.diagnostics.back().message << "\n"
                               << source;

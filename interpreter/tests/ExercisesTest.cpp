@@ -62,8 +62,8 @@ TEST(InterpretedExercises, DrawWhatTheCompiledCodeDraws) {
         SCOPED_TRACE(exercise.file);
         LearnersWindow window;
         (window.*exercise.compiled)();
-        const CheckedProgram checked =
-            CheckProgram(Exercise(exercise.file), {CourseVariables(), kSurfaceWidth, kSurfaceHeight});
+        const CheckedProgram checked = CheckProgram(
+            Exercise(exercise.file), {CourseVariables(), kSurfaceWidth, kSurfaceHeight});
         ASSERT_TRUE(checked.Ok()) << checked.diagnostics.back().message;
         TBitmap picture(kSurfaceWidth, kSurfaceHeight);
         Machine run(*checked.program, *picture.Canvas());
