@@ -430,7 +430,7 @@ Operand Compiler::Conditional(const Node& node) {
     if (IsArithmetic(first.type) && IsArithmetic(second.type))
         type = Common(first.type, second.type);
     else if (first.type != second.type || first.type == ValueType::Void ||
-             first.type == ValueType::Image)
+             first.type == ValueType::Image || first.type == ValueType::Canvas)
         Fail(node.at, "obě větve operátoru " + Quoted("?:") +
                           " musí dát hodnotu téhož druhu, tady " + TypeName(first.type) + " a " +
                           TypeName(second.type));

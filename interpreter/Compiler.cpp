@@ -36,7 +36,7 @@ CompiledProgram Compiler::Run(const Node& program) {
     for (const NodePtr& statement : program.children)
         Statement(*statement);
     PatchTo(returns_, Here());
-    Emit(Op::Halt, 0, 0, 0, TextPosition{program.children.empty() ? 1 : out_.lines.back(), 1});
+    Emit(Op::Halt, 0, 0, 0, TextPosition{out_.lines.empty() ? 1 : out_.lines.back(), 1});
     return std::move(out_);
 }
 

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int kMaxNesting = 200;
+// Operators in a row (a + b + c, x++ ++, f()()) nest the tree as deeply as parentheses do.
+constexpr int kMaxChain = 500;
 
 const std::set<std::string, std::less<>> kTypeNames = {"int",    "double", "bool",   "auto",
                                                        "String", "TColor", "TCanvas"};
@@ -113,12 +115,18 @@ class Parser {
         Parser& parser_;
     };
 
+    void Chained(TextPosition at) {
+        if (++chain_ > kMaxChain)
+            Fail(at, "příkaz je příliš dlouhý; rozdělte ho na víc příkazů");
+    }
+
     NodePtr Make(NodeKind kind, TextPosition at) const { return std::make_unique<Node>(kind, at); }
 
     // Statements
 
     NodePtr Statement() {
         Depth depth(*this);
+        chain_ = 0;
         const Token& token = Current();
         if (token.Is("{"))
             return Block();
@@ -404,6 +412,7 @@ class Parser {
         NodePtr left = Binary(level + 1);
         while (Level(Current()) == level) {
             const Token& op = Take();
+            Chained(op.at);
             if (level >= 2 && level <= 4)
                 Fail(op.at, "bitový operátor " + Quoted(op.text) + " tu není podporován" +
                                 (op.text == "&" || op.text == "|"
@@ -464,6 +473,9 @@ class Parser {
     NodePtr Postfix(NodePtr operand) {
         for (;;) {
             const Token& token = Current();
+            if (token.Is("(") || token.Is("->") || token.Is(".") || token.Is("[") ||
+                token.Is("++") || token.Is("--"))
+                Chained(token.at);
             if (token.Is("(")) {
                 auto call = Make(NodeKind::Call, operand->at);
                 call->children.push_back(std::move(operand));
@@ -597,6 +609,7 @@ class Parser {
     std::vector<Token> tokens_;
     std::size_t pos_ = 0;
     int depth_ = 0;
+    int chain_ = 0;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ProgramOnCanvas.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -132,6 +133,42 @@ TEST(InterpreterMistakes, IntendedAssignmentsAndStandardHeadersPass) {
                                   CourseVariables());
     EXPECT_TRUE(program.Ok()) << program.FirstMessage();
     EXPECT_TRUE(program.Diagnostics().empty());
+}
+
+} // namespace
+
+namespace {
+
+std::string Repeated(const std::string& piece, int times) {
+    std::ostringstream text;
+    for (int i = 0; i < times; ++i)
+        text << piece;
+    return text.str();
+}
+
+// Texts nested or chained beyond any learner's are errors with a message, never a crash of
+// the reader's recursion.
+TEST(InterpreterMistakes, TextsTooDeepOrTooLongAreErrors) {
+    const struct {
+        std::string program;
+        const char* message;
+    } limits[] = {
+        {"OriginX = " + Repeated("(", 300) + "1" + Repeated(")", 300) + ";",
+         "program je příliš hluboce vnořený"},
+        {Repeated("{", 300) + Repeated("}", 300), "program je příliš hluboce vnořený"},
+        {"OriginX = 1" + Repeated(" + 1", 2000) + ";",
+         "příkaz je příliš dlouhý; rozdělte ho na víc příkazů"},
+        {"OriginX" + Repeated("++", 2000) + ";",
+         "příkaz je příliš dlouhý; rozdělte ho na víc příkazů"},
+    };
+    for (const auto& limit : limits) {
+        const ProgramOnCanvas program(limit.program, CourseVariables());
+        EXPECT_FALSE(program.Ok());
+        EXPECT_EQ(program.FirstMessage(), limit.message);
+    }
+    ProgramOnCanvas blocks(Repeated("{", 100) + Repeated("}", 100), CourseVariables());
+    ASSERT_TRUE(blocks.Ok()) << blocks.FirstMessage();
+    EXPECT_EQ(blocks.RunToEnd(), RunState::Finished);
 }
 
 } // namespace
