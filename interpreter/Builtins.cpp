@@ -73,6 +73,7 @@ std::vector<BuiltinFunction> MakeFunctions() {
 const std::vector<std::string>& StdMathNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all;
+        all.reserve(kMath1.size() + kMath2.size());
         for (const MathName& math : kMath1)
             all.push_back("std::" + std::string(math.name));
         for (const Math2Name& math : kMath2)
@@ -120,6 +121,7 @@ const std::array kConstants = {
 const std::vector<Math1Function>& Math1Functions() {
     static const std::vector<Math1Function> functions = [] {
         std::vector<Math1Function> all;
+        all.reserve(kMath1.size());
         for (const MathName& math : kMath1)
             all.push_back(math.function);
         return all;
@@ -130,6 +132,7 @@ const std::vector<Math1Function>& Math1Functions() {
 const std::vector<Math2Function>& Math2Functions() {
     static const std::vector<Math2Function> functions = [] {
         std::vector<Math2Function> all;
+        all.reserve(kMath2.size());
         for (const Math2Name& math : kMath2)
             all.push_back(math.function);
         return all;

@@ -1,6 +1,8 @@
 #include "Compiler.h"
 #include "NearestName.h"
 
+#include <algorithm>
+
 namespace {
 
 const std::vector<std::string> kCanvasMembers = {"MoveTo",   "LineTo", "Rectangle", "TextOut",
@@ -60,39 +62,33 @@ void Compiler::UnknownName(const std::string& name, TextPosition at,
     Fail(at, message);
 }
 
-// Compiles the arguments into consecutive values, converted to the parameters' types; a text
-// parameter goes to a text slot of its own, whose number is returned through `text`.
-int Compiler::Arguments(const Node& call, const std::vector<ValueType>& types,
-                        const std::string& name) {
+// Compiles the arguments into consecutive slots, converted to the parameters' types; a text
+// parameter (at most one) goes to a text slot of its own.
+Compiler::ArgumentSlots Compiler::Arguments(const Node& call, const std::vector<ValueType>& types,
+                                            const std::string& name) {
     const std::size_t given = call.children.size() - 1;
     if (given != types.size())
         Fail(call.at, Quoted(name) + " potřebuje " + ::Arguments(types.size()) + ", ne " +
                           std::to_string(given));
-    int numbers = 0;
-    for (const ValueType type : types)
-        numbers += type == ValueType::Text ? 0 : 1;
-    const int first = NewSlots(numbers);
-    int next = first;
+    const auto numbers = std::count_if(types.begin(), types.end(),
+                                       [](ValueType type) { return type != ValueType::Text; });
+    ArgumentSlots placed{NewSlots(static_cast<int>(numbers)), 0};
+    int next = placed.first;
     for (std::size_t i = 0; i < types.size(); ++i) {
         const Node& argument = *call.Child(i + 1);
         const Operand value = Value(argument);
-        try {
-            if (types[i] == ValueType::Text) {
-                if (value.type != ValueType::Text)
-                    Fail(argument.at, "");
-                textArgument_ = value.slot;
-            } else {
-                ConvertInto(value, types[i], next++, argument.at);
-            }
-        } catch (const ProgramTextError&) {
+        if (!Converts(value.type, types[i]))
             Fail(argument.at, std::to_string(i + 1) + ". argument " + Quoted(name) + " má být " +
                                   Kind(types[i]) + ", ne " + TypeName(value.type) +
                                   (types[i] == ValueType::Text && IsArithmetic(value.type)
                                        ? "; číslo převeďte funkcí IntToStr nebo FloatToStr"
                                        : ""));
-        }
+        if (types[i] == ValueType::Text)
+            placed.text = value.slot;
+        else
+            ConvertInto(value, types[i], next++, argument.at);
     }
-    return first;
+    return placed;
 }
 
 Operand Compiler::Call(const Node& node) {
@@ -129,8 +125,8 @@ Operand Compiler::BuiltinCall(const Node& node, const BuiltinFunction& function)
     using T = ValueType;
     const std::string name(function.name);
     const TextPosition at = node.at;
-    const auto call = [&](Op op, std::vector<T> parameters, T result, int c = 0) {
-        const int first = Arguments(node, parameters, name);
+    const auto call = [&](Op op, const std::vector<T>& parameters, T result, int c = 0) {
+        const int first = Arguments(node, parameters, name).first;
         Operand value = Temporary(result);
         value.producedBy = Emit(op, value.slot, first, c, at);
         return value;
@@ -192,14 +188,14 @@ Operand Compiler::CanvasCall(const Node& node, const std::string& method) {
     for (const CanvasMethod& known : CanvasMethods()) {
         if (method != known.name)
             continue;
-        const int first = Arguments(node, known.parameters, method);
+        const ArgumentSlots arguments = Arguments(node, known.parameters, method);
         Operand result;
         if (known.op == Op::GetPixel) {
             result = Temporary(ValueType::Color);
-            result.producedBy = Emit(Op::GetPixel, result.slot, first, 0, node.at);
+            result.producedBy = Emit(Op::GetPixel, result.slot, arguments.first, 0, node.at);
         } else {
             result.place = Operand::Place::Nothing;
-            Emit(known.op, 0, first, textArgument_, node.at);
+            Emit(known.op, 0, arguments.first, arguments.text, node.at);
         }
         return result;
     }

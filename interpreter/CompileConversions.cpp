@@ -133,6 +133,10 @@ ValueType Compiler::Common(ValueType a, ValueType b) {
     return ValueType::Int;
 }
 
+bool Compiler::Converts(ValueType from, ValueType to) {
+    return ConversionOp(from, to).has_value();
+}
+
 Op Compiler::ConversionInstruction(ValueType from, ValueType to, TextPosition at) const {
     const std::optional<Op> op = ConversionOp(from, to);
     if (!op)

@@ -5,7 +5,7 @@
 
 namespace {
 
-// Bounds that keep a program's memory small whatever its text: values and code.
+// Bounds that keep a program's memory small whatever its text: slots and code.
 constexpr std::size_t kMaxSlots = 1 << 20;
 constexpr std::size_t kMaxInstructions = 1 << 22;
 

@@ -95,6 +95,7 @@ class Compiler {
     void ConvertInto(const Operand& operand, ValueType to, int slot, TextPosition at);
     static ValueType Common(ValueType a, ValueType b);
     Op ConversionInstruction(ValueType from, ValueType to, TextPosition at) const;
+    static bool Converts(ValueType from, ValueType to);
     Operand Value(const Node& node) { return Read(Expression(node), node.at); }
     int OneOf(ValueType type);
     std::string NotConvertible(ValueType from, ValueType to) const;
@@ -106,7 +107,12 @@ class Compiler {
     Operand ImageCall(const Node& node, const std::string& method);
     Operand Member(const Node& node);
     Operand Index(const Node& node);
-    int Arguments(const Node& call, const std::vector<ValueType>& types, const std::string& name);
+    struct ArgumentSlots {
+        int first; // the first of the consecutive slots of the numbers
+        int text;  // the text slot of the text argument
+    };
+    ArgumentSlots Arguments(const Node& call, const std::vector<ValueType>& types,
+                            const std::string& name);
     Operand CanvasOf(const Node& object, const Node& member);
     [[noreturn]] void UnknownName(const std::string& name, TextPosition at,
                                   const std::vector<std::string>& known,
@@ -134,5 +140,4 @@ class Compiler {
     std::vector<int> returns_;
     std::map<std::int32_t, int> intConstants_;
     std::map<double, int> doubleConstants_;
-    int textArgument_ = 0; // the text slot of the last call's text argument
 };

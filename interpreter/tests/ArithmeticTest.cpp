@@ -54,6 +54,7 @@ struct Case {
         }           \
     }
 
+// NOLINTBEGIN(bugprone-integer-division): whole-number division before a double is tested
 const Case kCases[] = {
     // integer division and remainder truncate toward zero
     CASE(I = A / B),
@@ -159,6 +160,7 @@ const Case kCases[] = {
     CASE(I = std::min(A, B) * 100 + std::max(A, B)),
     CASE(double q = double(B * 5 - 400 / 2) / (400 / 2); D = q),
 };
+// NOLINTEND(bugprone-integer-division)
 
 bool SameBits(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) ||
@@ -236,7 +238,7 @@ TEST(InterpreterArithmetic, NumberTextsAreThoseOfTheRunTime) {
             TEXT_CASE(FloatToStr(Sin(X) * 1e20)),
             TEXT_CASE(FloatToStr(-0.00001)),
             TEXT_CASE(IntToStr(A) + " a " + FloatToStr(X / 3)),
-            TEXT_CASE(FloatToStr(double(A / 2)) + IntToStr(X)),
+            TEXT_CASE(FloatToStr(double(A / 2)) + IntToStr(X)), // NOLINT(bugprone-integer-division)
         };
         for (const auto& [expression, expected] : texts) {
             SCOPED_TRACE(expression);
