@@ -14,7 +14,8 @@
 // characters that all its texts hold together.
 struct RunLimits {
     std::int64_t maxSteps = 10'000'000;
-    std::int64_t maxTextCharacters = 1 << 20;
+    // A text this long takes TextOut some 20 ms: no single step should keep the caller longer.
+    std::int64_t maxTextCharacters = 1 << 16;
 };
 
 enum class RunState {

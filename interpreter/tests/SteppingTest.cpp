@@ -86,7 +86,7 @@ TEST(InterpreterSteps, TextsThatGrowWithoutEndStopTheRun) {
     ASSERT_TRUE(program.Ok()) << program.FirstMessage();
     EXPECT_EQ(program.RunToEnd(), RunState::Failed);
     EXPECT_EQ(program.Run().Error(),
-              "texty programu přerostly 1 048 576 znaků; nerostou donekonečna?");
+              "texty programu přerostly 65 536 znaků; nerostou donekonečna?");
     EXPECT_EQ(program.Run().Line(), 3);
     EXPECT_LT(program.Run().StepsTaken(), 30);
 }
