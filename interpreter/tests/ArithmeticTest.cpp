@@ -154,6 +154,8 @@ const Case kCases[] = {
         int k = 2;
         I = k;
     } I = I * 10 + k),
+    CASE(int a = 1, b = a + 1, c = b * 2; I = a * 100 + b * 10 + c),
+    CASE(I = 17; I %= B + 3; I -= A; D = X; D -= I; D /= B),
     CASE(for (int i = 0; i < 3; i++) for (int j = 0; j < i; j++) I += i * j),
     CASE(bool b = X > 2; I = b ? 10 : 20; D = b),
     CASE(auto r = Round(X * 3); I = r; D = r / 2),
