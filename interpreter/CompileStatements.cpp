@@ -105,6 +105,11 @@ void Compiler::WarnOfAssignment(const Node& condition) {
 
 void Compiler::If(const Node& node) {
     WarnOfAssignment(*node.Child(0));
+    if (node.Child(1)->kind == NodeKind::Empty)
+        out_.warnings.push_back({node.Child(1)->at,
+                                 "za podmínkou stojí jen středník, takže se podle ní nic "
+                                 "neprovede; patří tam?",
+                                 true});
     std::vector<int> toElse;
     CondJump(*node.Child(0), false, toElse);
     scopes_.emplace_back();

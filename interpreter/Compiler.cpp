@@ -116,7 +116,7 @@ const Compiler::Variable* Compiler::Find(const std::string& name) const {
 
 std::vector<std::string> Compiler::VisibleNames() const {
     std::vector<std::string> names = BuiltinNames();
-    names.emplace_back("Image1");
+    names.insert(names.end(), {"Image1", "int", "double", "bool", "String", "TColor", "TCanvas"});
     for (const auto& scope : scopes_)
         for (const auto& [name, variable] : scope)
             names.push_back(name);

@@ -1,6 +1,7 @@
 #include "Parser.h"
 
 #include "Lexer.h"
+#include "NearestName.h"
 
 #include <array>
 #include <set>
@@ -154,6 +155,8 @@ class Parser {
                 return Return();
             if (token.text == "std" && Ahead(1).Is("::"))
                 StandardLibraryType(token.at, Ahead(2));
+            if (Ahead(1).kind == TokenKind::Name && !IsTypeWord(token))
+                UnknownType(token);
             if (StartsDeclaration()) {
                 NodePtr declaration = Declaration();
                 Expect(";");
@@ -172,6 +175,15 @@ class Parser {
             Fail(at, UnsupportedType("std::" + name.text));
         if (name.text == "vector" || name.text == "array")
             Fail(at, "pole (std::" + name.text + ") tu nejsou podporována");
+    }
+
+    // Two names in a row start a declaration whose type is not one of ours.
+    static void UnknownType(const Token& type) {
+        std::string message = "neznámý typ " + Quoted(type.text);
+        const std::vector<std::string> types(kTypeNames.begin(), kTypeNames.end());
+        if (const auto nearest = NearestName(type.text, types))
+            message += ", myslíte " + Quoted(*nearest) + "?";
+        Fail(type.at, message);
     }
 
     NodePtr Block() {

@@ -39,6 +39,8 @@ const Mistake kMistakes[] = {
     {"int a = OriginX + XAxisLenght;", 1, 19,
      "neznámý název „XAxisLenght“, myslíte „XAxisLength“?"},
     {"int a = zzzq;", 1, 9, "neznámý název „zzzq“"},
+    {"Int x = 5;", 1, 1, "neznámý typ „Int“, myslíte „int“?"},
+    {"Tcanvas* canvas = Image1->Canvas();", 1, 1, "neznámý název „Tcanvas“, myslíte „TCanvas“?"},
     {"double v = sinus(Angle);", 1, 12, "neznámý název funkce „sinus“, myslíte „sin“?"},
     {"canvas->MoveTo(1, 2);", 1, 1,
      "neznámý název „canvas“: plátno si nejdřív připravte: „TCanvas* canvas = "
@@ -77,6 +79,8 @@ const Mistake kMistakes[] = {
     {"M_PI++;", 1, 5, "„++“ mění jen proměnnou, ne konstantu"},
     {"if (OriginX = 5) OriginY = 1;", 1, 13, "v podmínce je přiřazení „=“; porovnání se píše „==“",
      true},
+    {"if (OriginX > 0);\n    OriginY = 1;", 1, 17,
+     "za podmínkou stojí jen středník, takže se podle ní nic neprovede; patří tam?", true},
     {"while (LessonStep = 0) {}", 1, 19, "v podmínce je přiřazení „=“; porovnání se píše „==“",
      true},
     {"if (OriginX > 0 & OriginY > 0) OriginX = 1;", 1, 17,
