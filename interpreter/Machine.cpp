@@ -66,7 +66,7 @@ std::string GroupedDigits(std::int64_t number) {
 
 Machine::Machine(const CompiledProgram& program, TCanvas& canvas, RunLimits limits)
     : program_(program), canvas_(canvas), limits_(limits), slots_(program.values),
-      texts_(program.texts) {
+      texts_(program.texts), line_(program.lines.empty() ? 1 : program.lines.front()) {
     for (const String& text : texts_)
         textCharacters_ += text.size();
 }

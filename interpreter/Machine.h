@@ -39,8 +39,8 @@ class Machine {
     void Stop();
 
     RunState State() const { return state_; }
-    // Paused: the line of the statement that runs next; Failed: the line of the error;
-    // Finished: the last line.
+    // Paused: the line of the statement that runs next (before the first step, the first);
+    // Failed: the line of the error; Finished: the last line.
     int Line() const { return line_; }
     const std::string& Error() const { return error_; }
     std::int64_t StepsTaken() const { return stepsTaken_; }

@@ -15,10 +15,10 @@ TEST(InterpreterSteps, RunOneStatementAtATimeAndTellTheNextLine) {
                             "OriginX = a;\n",
                             CourseVariables());
     ASSERT_TRUE(program.Ok()) << program.FirstMessage();
-    std::vector<int> lines;
+    std::vector<int> lines{program.Run().Line()};
     while (program.Run().Step() == RunState::Paused)
         lines.push_back(program.Run().Line());
-    EXPECT_EQ(lines, (std::vector<int>{2, 3, 4, 4, 5}));
+    EXPECT_EQ(lines, (std::vector<int>{1, 2, 3, 4, 4, 5}));
     EXPECT_EQ(program.Run().State(), RunState::Finished);
     EXPECT_EQ(program.Run().StepsTaken(), 6);
     EXPECT_EQ(std::get<int>(*program.Run().Predeclared("OriginX")), 3);
