@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 TCanvas::TCanvas(QImage& raster, std::function<void(const QRect&)> onChanged)
     : raster_(raster), onChanged_(std::move(onChanged)) {}
@@ -24,6 +25,13 @@ void TCanvas::Plot(int x, int y, QRgb color) {
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    // A coordinate more than a pixel beyond the raster's edge changes nothing that shows;
+    // held there, the box's arithmetic cannot overflow.
+    const auto held = [](int value, int size) { return std::clamp(value, -2, size + 2); };
+    x1 = held(x1, raster_.width());
+    x2 = held(x2, raster_.width());
+    y1 = held(y1, raster_.height());
+    y2 = held(y2, raster_.height());
     const QRect box(QPoint(std::min(x1, x2), std::min(y1, y2)),
                     QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
     if (box.isEmpty())
@@ -90,7 +98,16 @@ QSize TCanvas::TextExtent(const QString& text) const {
 void TCanvas::TextOut(int x, int y, const QString& text) {
     const QFont font = RasterFont();
     const QFontMetrics metrics(font);
-    const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
+    const int width = metrics.horizontalAdvance(text);
+    const std::int64_t right = std::int64_t{x} + width;
+    penPos_ = {static_cast<int>(std::min<std::int64_t>(right, std::numeric_limits<int>::max())), y};
+    // A box far off the raster draws nothing (the margin leaves room for glyphs that reach
+    // beyond their box); farther still, its arithmetic would overflow.
+    constexpr int kMargin = 64;
+    if (right < -kMargin || x > raster_.width() + kMargin || y < -kMargin - metrics.height() ||
+        y > raster_.height() + kMargin)
+        return;
+    const QRect box(x, y, width, metrics.height());
     Fill(box, Brush.Color);
     {
         QPainter painter(&raster_);
@@ -98,7 +115,6 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
         painter.setPen(QColor(toQRgb(Font.Color)));
         painter.drawText(x, y + metrics.ascent(), text);
     }
-    penPos_ = {box.right() + 1, y};
     onChanged_(box);
 }
 

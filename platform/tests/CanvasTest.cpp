@@ -135,8 +135,9 @@ TEST_F(DrawingCanvas, LinesDrawWhatTheWalkFromTheirStartDraws) {
                 }
 }
 
-// The ends of the int range: the line is drawn where it crosses the raster, at once.
-TEST_F(DrawingCanvas, LinesBetweenTheFarthestPointsAreDrawnWhereTheyCrossTheRaster) {
+// The ends of the int range: lines, rectangles and texts show where they cross the raster,
+// at once and without overflowing.
+TEST_F(DrawingCanvas, DrawingAtTheEndsOfTheIntRangeShowsWhereItCrossesTheRaster) {
     const int far = std::numeric_limits<int>::max(), near = std::numeric_limits<int>::min();
     canvas.MoveTo(near, 3);
     canvas.LineTo(far, 3);
@@ -147,6 +148,15 @@ TEST_F(DrawingCanvas, LinesBetweenTheFarthestPointsAreDrawnWhereTheyCrossTheRast
     EXPECT_EQ(Picture(),
               (Rows{"#......#", ".#.....#", "..#....#", "########", "....#..#", ".....#.#"}));
     EXPECT_EQ(canvas.PenPos(), QPoint(7, far));
+
+    raster.fill(Qt::white);
+    canvas.Rectangle(near, near, 3, 2);
+    canvas.Rectangle(6, 4, far, far);
+    canvas.TextOut(far, far, "x");
+    canvas.TextOut(near, 2, "x");
+    EXPECT_EQ(Picture(),
+              (Rows{"..#.....", "###.....", "........", "........", "......##", "......#."}));
+    EXPECT_EQ(canvas.PenPos().y(), 2);
 }
 
 TEST_F(DrawingCanvas, EveryDrawingOperationReportsWhatItMayHaveChanged) {
