@@ -158,9 +158,34 @@ void Compiler::ConvertInto(const Operand& operand, ValueType to, int slot, TextP
     Emit(op, slot, operand.slot, 0, at);
 }
 
+// A number written in the program, widened while compiling rather than at every run of it.
+std::optional<Operand> Compiler::Folded(const Operand& literal, ValueType to) {
+    const SlotValue value = out_.values[static_cast<std::size_t>(literal.slot)];
+    const bool whole = literal.type == ValueType::Int || literal.type == ValueType::Bool;
+    Operand folded;
+    folded.type = to;
+    folded.literal = true;
+    if (whole && to == ValueType::Double) {
+        folded.slot = DoubleConstant(value.i);
+    } else if ((whole || literal.type == ValueType::Double) && to == ValueType::Extended) {
+        folded.slot = NewSlot();
+        out_.values[static_cast<std::size_t>(folded.slot)].e =
+            whole ? static_cast<long double>(value.i) : static_cast<long double>(value.d);
+    } else if (whole && to == ValueType::Long) {
+        folded.slot = NewSlot();
+        out_.values[static_cast<std::size_t>(folded.slot)].l = value.i;
+    } else {
+        return std::nullopt;
+    }
+    return folded;
+}
+
 Operand Compiler::Convert(const Operand& operand, ValueType to, TextPosition at) {
     if (operand.type == to)
         return operand;
+    if (operand.literal)
+        if (const std::optional<Operand> folded = Folded(operand, to))
+            return *folded;
     Operand converted = Temporary(to);
     ConvertInto(operand, to, converted.slot, at);
     converted.producedBy = Here() - 1;

@@ -117,6 +117,7 @@ Operand Compiler::Discarded(const Node& node) {
 
 Operand Compiler::Literal(const Node& node) {
     Operand operand;
+    operand.literal = node.kind != NodeKind::Text;
     switch (node.kind) {
     case NodeKind::Integer:
         operand.type = ValueType::Int;
@@ -151,6 +152,7 @@ Operand Compiler::Name(const Node& node) {
         Operand operand;
         operand.type = constant->type;
         operand.constant = true;
+        operand.literal = true;
         operand.slot = constant->type == ValueType::Double
                            ? DoubleConstant(constant->number)
                            : IntConstant(static_cast<std::int32_t>(constant->color));

@@ -37,8 +37,9 @@ struct Operand {
     int slot = -1;
     Place place = Place::Value;
     bool constant = false;
-    int producedBy = -1; // the instruction that wrote the value, when it is a fresh temporary
-    int x = -1, y = -1;  // Pixel: the slots of the coordinates
+    bool literal = false; // its slot holds a value known while compiling, never written
+    int producedBy = -1;  // the instruction that wrote the value, when it is a fresh temporary
+    int x = -1, y = -1;   // Pixel: the slots of the coordinates
 };
 
 class Compiler {
@@ -98,6 +99,7 @@ class Compiler {
     static bool Converts(ValueType from, ValueType to);
     Operand Value(const Node& node) { return Read(Expression(node), node.at); }
     int OneOf(ValueType type);
+    std::optional<Operand> Folded(const Operand& literal, ValueType to);
     std::string NotConvertible(ValueType from, ValueType to) const;
 
     // CompileCalls.cpp

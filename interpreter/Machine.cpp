@@ -66,7 +66,8 @@ std::string GroupedDigits(std::int64_t number) {
 
 Machine::Machine(const CompiledProgram& program, TCanvas& canvas, RunLimits limits)
     : program_(program), canvas_(canvas), limits_(limits), slots_(program.values),
-      texts_(program.texts), line_(program.lines.empty() ? 1 : program.lines.front()) {
+      texts_(program.texts), math1_(Math1Functions().data()),
+      line_(program.lines.empty() ? 1 : program.lines.front()) {
     for (const String& text : texts_)
         textCharacters_ += text.size();
 }
@@ -206,6 +207,27 @@ RunState Machine::Run(std::int64_t steps) {
             break;
         case Op::NeD:
             s[in.a].i = s[in.b].d != s[in.c].d;
+            break;
+        case Op::IntToDouble:
+            s[in.a].d = s[in.b].i;
+            break;
+        case Op::DoubleToExtended:
+            s[in.a].e = s[in.b].d;
+            break;
+        case Op::ExtendedToDouble:
+            s[in.a].d = static_cast<double>(s[in.b].e);
+            break;
+        case Op::LongToInt:
+            s[in.a].i = static_cast<std::int32_t>(s[in.b].l);
+            break;
+        case Op::Math1:
+            s[in.a].d = math1_[in.c](s[in.b].d);
+            break;
+        case Op::RoundE:
+            s[in.a].l = Round(s[in.b].e);
+            break;
+        case Op::SetPixel:
+            canvas_.SetPixel(s[in.b].i, s[in.b + 1].i, static_cast<TColor>(s[in.b + 2].i));
             break;
         case Op::Jump:
             ip = code + in.a;

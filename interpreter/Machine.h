@@ -62,6 +62,7 @@ class Machine {
     RunLimits limits_;
     std::vector<SlotValue> slots_;
     std::vector<String> texts_;
+    const Math1Function* math1_;
     std::int64_t textCharacters_ = 0;
     std::size_t next_ = 0;
     std::int64_t stepsTaken_ = 0;
