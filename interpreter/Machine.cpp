@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace {
@@ -16,10 +15,9 @@ std::string Overflow(const char* op) {
 
 const std::string kDivisionByZero = "dělení nulou";
 
+// As the run-time writes numbers, with the regional settings' decimal separator.
 std::string Number(long double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.15Lg", value);
-    return text;
+    return FloatToStr(value).toStdString();
 }
 
 std::string DoesNotFit(long double value, const char* type) {

@@ -208,7 +208,7 @@ TEST(InterpreterArithmetic, UndefinedResultsStopTheRunWithTheirLine) {
         {"I = 0.0 / 0;", "NaN (není číslo) nelze převést na int", 1},
         {"I = static_cast<int>(-2147483649.0);", "číslo -2147483649 se nevejde do typu int", 1},
         {"I = abs(-2147483647 - 1);", "přetečení: abs(-2147483648) se nevejde do typu int", 1},
-        {"D = std::lrint(1e19);", "std::lrint: číslo 1e+19 se nevejde do typu long", 1},
+        {"D = std::lrint(1e19);", "std::lrint: číslo 1E19 se nevejde do typu long", 1},
     };
     for (const RunError& error : errors) {
         SCOPED_TRACE(error.program);
