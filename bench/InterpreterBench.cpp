@@ -14,6 +14,7 @@
 #include "Interpreter.h"
 #include "ToolkitForTests.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -170,9 +171,9 @@ void Compare(const char* title, const char* ours, const char* python, const char
 
 } // namespace
 
-int main(int argc, char* argv[]) {
-    ToolkitForTests toolkit(argc, argv);
-    const int rounds = argc > 1 ? std::stoi(argv[1]) : 5;
+namespace {
+
+void Measure(int rounds) {
     TBitmap picture(425, 457);
     Compare("Loop of 10 million: s += i % 7", kLoop, kPythonLoop, kLuaLoop, rounds, picture);
     Compare("Plot of 100 000 points with sin", kPlot, kPythonPlot, kLuaPlot, rounds, picture);
@@ -190,5 +191,17 @@ int main(int argc, char* argv[]) {
     std::printf("Reading and checking %d lines (target: at most 20 ms)\n",
                 static_cast<int>(std::count(source.begin(), source.end(), '\n')));
     Print("  ours", check);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    ToolkitForTests toolkit(argc, argv);
+    try {
+        Measure(argc > 1 ? std::stoi(argv[1]) : 5);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "kg_interpreter_bench: %s\n", error.what());
+        return 1;
+    }
     return 0;
 }
