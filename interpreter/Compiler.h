@@ -39,7 +39,7 @@ struct Operand {
     bool constant = false;
     bool literal = false; // its slot holds a value known while compiling, never written
     int producedBy = -1;  // the instruction that wrote the value, when it is a fresh temporary
-    int x = -1, y = -1;   // Pixel: the slots of the coordinates
+    int x = -1;           // Pixel: the first of three slots, x, y and the colour to set
 };
 
 class Compiler {
