@@ -16,6 +16,8 @@ constexpr std::array kPunctuators = {
 constexpr std::array kStandardHeaders = {"cmath",     "math.h", "cstdlib", "stdlib.h", "numbers",
                                          "algorithm", "string", "cstdio",  "stdio.h",  "cstdint",
                                          "climits",   "limits", "cfloat",  "utility",  "iostream"};
+// The program's own headers that the lesson texts name: what they declare is here already.
+constexpr std::array kProgramHeaders = {"RunTime.h", "NumberFormat.h", "Canvas.h", "Colors.h"};
 
 bool IsNameStart(char c) {
     return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
@@ -123,7 +125,11 @@ class Lexer {
         for (const char* standard : kStandardHeaders)
             if (header == std::string("<") + standard + ">")
                 return;
-        Fail(at, "#include tu smí vložit jen standardní hlavičku jazyka C++ (např. <cmath>), ne " +
+        for (const char* own : kProgramHeaders)
+            if (header == std::string("\"") + own + "\"")
+                return;
+        Fail(at, "#include tu smí vložit jen standardní hlavičku jazyka C++ (např. <cmath>) nebo "
+                 "hlavičku programu z lekcí (např. \"RunTime.h\"), ne " +
                      Quoted(header));
     }
 

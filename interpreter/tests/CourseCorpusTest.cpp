@@ -23,17 +23,10 @@ std::string FileText(const std::string& path) {
     return text.str();
 }
 
-// The body of the snippets test's method that types the course, its includes of snippets
-// replaced by the snippets' text: the same program that the test compiles.
-std::string TypedCourse() {
-    const std::string test = FileText(KG_SNIPPETS_TEST);
-    const std::size_t start = test.find('{', test.find("void TypeTheCourse()")) + 1;
-    std::size_t end = start;
-    for (int depth = 1; depth > 0 && end < test.size(); ++end)
-        depth += test[end] == '{' ? 1 : test[end] == '}' ? -1 : 0;
-    const std::string body = test.substr(start, end - 1 - start);
+// The snippets test's text with each include of a snippet replaced by the snippet.
+std::string WithSnippets(const std::string& code) {
     const std::regex include(R"re(^\s*#include\s+"([^"]+\.inc)"\s*$)re");
-    std::istringstream lines(body);
+    std::istringstream lines(code);
     std::ostringstream program;
     for (std::string line; std::getline(lines, line);) {
         std::smatch match;
@@ -42,6 +35,42 @@ std::string TypedCourse() {
         else
             program << line << '\n';
     }
+    return program.str();
+}
+
+// What the snippets test puts at file scope, before its own code: the module's headers and
+// variables as the texts declare them.
+std::string ModuleLevel(const std::string& test) {
+    std::istringstream lines(test.substr(0, test.find("namespace {")));
+    std::ostringstream includes;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(".inc\"") != std::string::npos)
+            includes << line << '\n';
+    return WithSnippets(includes.str());
+}
+
+// The body of one of the snippets test's handlers, `void <name>() { ... }`, in a block.
+std::string Handler(const std::string& test, const std::string& name) {
+    const std::size_t start = test.find('{', test.find("void " + name + "()")) + 1;
+    std::size_t end = start;
+    for (int depth = 1; depth > 0 && end < test.size(); ++end)
+        depth += test[end] == '{' ? 1 : test[end] == '}' ? -1 : 0;
+    return "{\n" + WithSnippets(test.substr(start, end - 1 - start)) + "}\n";
+}
+
+// The course as the snippets test types and runs it: the module's declarations, FormCreate,
+// each tick at which the texts say a handler acts, then the curves' 360 ticks each, the
+// step counter set back to 0 before a lesson as the button does.
+std::string TypedCourse() {
+    const std::string test = FileText(KG_SNIPPETS_TEST);
+    std::ostringstream program;
+    program << ModuleLevel(test) << Handler(test, "FormCreate");
+    for (const char* tick :
+         {"Timer2Tick3", "Timer2Tick4", "Timer3Tick1", "Timer3Tick2", "Timer4Tick1", "Timer4Tick2"})
+        program << Handler(test, tick);
+    for (const char* curve : {"Timer5Timer", "Timer6Timer"})
+        program << "LessonStep = 0;\nfor (int tick = 1; tick <= 360; ++tick)\n"
+                << Handler(test, curve);
     return program.str();
 }
 

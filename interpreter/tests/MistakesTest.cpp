@@ -98,8 +98,8 @@ const Mistake kMistakes[] = {
     {"switch (LessonStep) { case 1: break; }", 1, 1,
      "příkaz switch tu není podporován; použijte if a else"},
     {"#include \"Unit1.h\"\nOriginX = 1;", 1, 1,
-     "#include tu smí vložit jen standardní hlavičku jazyka C++ (např. <cmath>), ne "
-     "„\"Unit1.h\"“"},
+     "#include tu smí vložit jen standardní hlavičku jazyka C++ (např. <cmath>) nebo hlavičku "
+     "programu z lekcí (např. \"RunTime.h\"), ne „\"Unit1.h\"“"},
     {"float f = 1.5;", 1, 1, "typ float tu není podporován; použijte double"},
     {"std::string s = \"a\";", 1, 1,
      "typ std::string tu není podporován; pro text použijte String"},
