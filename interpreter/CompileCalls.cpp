@@ -5,9 +5,11 @@
 
 namespace {
 
-const std::vector<std::string> kCanvasMembers = {"MoveTo",   "LineTo", "Rectangle", "TextOut",
-                                                 "SetPixel", "Pixel",  "Pen",       "Brush",
-                                                 "Font",     "Pixels"};
+const std::vector<std::string> kCanvasMembers = {
+    "MoveTo", "LineTo", "Rectangle", "TextOut", "SetPixel", "Pixel", "Pen", "Brush", "Font"};
+// The canvas keeps its pixels behind methods: SetPixel to draw one, Pixel to read one.
+const std::string kNoPixels = "plátno tu nemá Pixels: bod nakreslí canvas->SetPixel(x, y, "
+                              "barva), jeho barvu vrátí canvas->Pixel(x, y)";
 const std::vector<std::string> kImageMembers = {"Canvas", "Height", "Width"};
 
 struct CanvasMethod {
@@ -199,10 +201,11 @@ Operand Compiler::CanvasCall(const Node& node, const std::string& method) {
         }
         return result;
     }
-    if (method == "Pen" || method == "Brush" || method == "Font" || method == "Pixels")
+    if (method == "Pixels")
+        Fail(node.at, kNoPixels);
+    if (method == "Pen" || method == "Brush" || method == "Font")
         Fail(node.at, Quoted(method) + " se nevolá; pište např. " +
-                          Quoted(method == "Pixels" ? "canvas->Pixels[x][y] = clRed"
-                                                    : "canvas->" + method + "->Color = clRed"));
+                          Quoted("canvas->" + method + ".Color = clRed"));
     UnknownName(method, node.Child(0)->at, kCanvasMembers, "člen plátna");
 }
 
@@ -241,7 +244,10 @@ Operand Compiler::Member(const Node& node) {
         CanvasOf(*object.Child(0), object);
         if (node.text != "Color")
             Fail(node.at, "u " + Quoted(object.text) + " tu lze nastavit jen barvu: " +
-                              Quoted("canvas->" + object.text + "->Color"));
+                              Quoted("canvas->" + object.text + ".Color"));
+        if (node.arrow)
+            Fail(node.at, Quoted(object.text) + " je součást plátna, ne ukazatel: pište " +
+                              Quoted("canvas->" + object.text + ".Color"));
         Operand color;
         color.type = ValueType::Color;
         color.place = object.text == "Pen"     ? Operand::Place::PenColor
@@ -263,23 +269,18 @@ Operand Compiler::Member(const Node& node) {
             Fail(node.at, Quoted(node.text) + " se volá se závorkami: " + Quoted(method.example));
     if (node.text == "Pen" || node.text == "Brush" || node.text == "Font")
         Fail(node.at, "u " + Quoted(node.text) + " tu lze nastavit jen barvu: " +
-                          Quoted("canvas->" + node.text + "->Color"));
+                          Quoted("canvas->" + node.text + ".Color"));
     if (node.text == "Pixels")
-        Fail(node.at, "k bodu plátna patří dva indexy: " + Quoted("canvas->Pixels[x][y]"));
+        Fail(node.at, kNoPixels);
     UnknownName(node.text, node.at, kCanvasMembers, "člen plátna");
 }
 
 Operand Compiler::Index(const Node& node) {
-    const Node& inner = *node.Child(0);
-    if (inner.kind != NodeKind::Index || inner.Child(0)->kind != NodeKind::Member ||
-        inner.Child(0)->text != "Pixels")
-        Fail(node.at, "pole tu nejsou podporována; indexovat lze jen canvas->Pixels[x][y]");
-    CanvasOf(*inner.Child(0)->Child(0), *inner.Child(0));
-    Operand pixel;
-    pixel.type = ValueType::Color;
-    pixel.place = Operand::Place::Pixel;
-    pixel.x = NewSlots(3); // x, y and the colour to set, as SetPixel takes them
-    ConvertInto(Value(*inner.Child(1)), ValueType::Int, pixel.x, inner.Child(1)->at);
-    ConvertInto(Value(*node.Child(1)), ValueType::Int, pixel.x + 1, node.Child(1)->at);
-    return pixel;
+    for (const Node* indexed = node.Child(0); indexed; indexed = indexed->Child(0)) {
+        if (indexed->kind == NodeKind::Member && indexed->text == "Pixels")
+            Fail(indexed->at, kNoPixels);
+        if (indexed->kind != NodeKind::Index)
+            break;
+    }
+    Fail(node.at, "pole tu nejsou podporována");
 }

@@ -381,7 +381,7 @@ Operand Compiler::Assignment(const Node& node) {
 }
 
 Operand Compiler::Read(const Operand& operand, TextPosition at) {
-    Op getter = Op::GetPixel;
+    Op getter = Op::GetPenColor;
     switch (operand.place) {
     case Operand::Place::PenColor:
         getter = Op::GetPenColor;
@@ -392,13 +392,11 @@ Operand Compiler::Read(const Operand& operand, TextPosition at) {
     case Operand::Place::FontColor:
         getter = Op::GetFontColor;
         break;
-    case Operand::Place::Pixel:
-        break;
     default:
         return operand;
     }
     Operand value = Temporary(ValueType::Color);
-    value.producedBy = Emit(getter, value.slot, operand.x, 0, at);
+    value.producedBy = Emit(getter, value.slot, 0, 0, at);
     return value;
 }
 
@@ -406,10 +404,6 @@ void Compiler::Store(const Operand& target, const Operand& value, TextPosition a
     switch (target.place) {
     case Operand::Place::Variable:
         return ConvertInto(value, target.type, target.slot, at);
-    case Operand::Place::Pixel:
-        ConvertInto(value, ValueType::Color, target.x + 2, at);
-        Emit(Op::SetPixel, 0, target.x, 0, at);
-        return;
     default:
         break;
     }

@@ -32,14 +32,13 @@ CompiledProgram Compile(const Node& program, const ProgramSetting& setting);
 // What an expression gave: where its value is, of which type, and whether (and how) it can
 // be assigned to.
 struct Operand {
-    enum class Place { Value, Variable, PenColor, BrushColor, FontColor, Pixel, Nothing };
+    enum class Place { Value, Variable, PenColor, BrushColor, FontColor, Nothing };
     ValueType type = ValueType::Void;
     int slot = -1;
     Place place = Place::Value;
     bool constant = false;
     bool literal = false; // its slot holds a value known while compiling, never written
     int producedBy = -1;  // the instruction that wrote the value, when it is a fresh temporary
-    int x = -1;           // Pixel: the first of three slots, x, y and the colour to set
 };
 
 class Compiler {

@@ -94,6 +94,12 @@ const Mistake kMistakes[] = {
     {"int body[10];", 1, 9, "pole tu nejsou podporována"},
     {"int* p = &OriginX;", 1, 4,
      "ukazatele tu nejsou podporovány; jediný ukazatel je plátno (TCanvas* canvas)"},
+    {"TCanvas* canvas = Image1->Canvas();\ncanvas->Pen->Color = clRed;", 2, 14,
+     "„Pen“ je součást plátna, ne ukazatel: pište „canvas->Pen.Color“"},
+    {"TCanvas* canvas = Image1->Canvas();\ncanvas->Pixels[1][2] = clRed;", 2, 9,
+     "plátno tu nemá Pixels: bod nakreslí canvas->SetPixel(x, y, barva), jeho barvu vrátí "
+     "canvas->Pixel(x, y)"},
+    {"int a = OriginX[2];", 1, 16, "pole tu nejsou podporována"},
     {"class Bod { int x; };", 1, 1, "vlastní třídy tu nejsou podporovány"},
     {"switch (LessonStep) { case 1: break; }", 1, 1,
      "příkaz switch tu není podporován; použijte if a else"},

@@ -115,14 +115,14 @@ TEST(InterpreterScopes, RunsStartAfreshAndDeclarationsHideWithinTheirBlock) {
 
 TEST(InterpreterCanvas, ColoursPixelsAndPointsOutsideTheSurface) {
     ProgramOnCanvas program("TCanvas* canvas = Image1->Canvas();\n"
-                            "canvas->Pixels[3][4] = clRed;\n"
-                            "if (canvas->Pixels[3][4] == clRed && canvas->Pixel(3, 5) == clWhite)\n"
+                            "canvas->SetPixel(3, 4, clRed);\n"
+                            "if (canvas->Pixel(3, 4) == clRed && canvas->Pixel(3, 5) == clWhite)\n"
                             "    canvas->SetPixel(5, 5, RGB(1, 2, 3));\n"
-                            "canvas->Pen->Color = clBlue;\n"
+                            "canvas->Pen.Color = clBlue;\n"
                             "canvas->Pen.Color = canvas->Pen.Color;\n"
                             "canvas->MoveTo(0, 10);\n"
                             "canvas->LineTo(5, 10);\n"
-                            "canvas->Brush->Color = clYellow;\n"
+                            "canvas->Brush.Color = clYellow;\n"
                             "canvas->Rectangle(20, 20, 24, 24);\n"
                             "canvas->SetPixel(-5, 1000, clRed);\n"
                             "canvas->LineTo(5000, -300);\n"
