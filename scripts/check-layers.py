@@ -2,8 +2,8 @@
 """Checks the layers of the code, from the includes of every C++ file:
 
 - a file includes only its own layer and the layers below it:
-  platform <- window <- lessons <- graph, and window <- marquee; app, the tests of the
-  course folders and the benchmarks above all;
+  platform <- window <- lessons <- graph, window <- marquee, and platform <- interpreter;
+  app, the tests of the course folders and the benchmarks above all;
 - no file outside platform/ includes a Qt header or platform/NativeWidget.h (bench/floor/,
   the plain Qt program that the benchmarks compare with, excepted);
 - no two modules (a header with its source) include each other, directly or in a circle;
@@ -18,8 +18,8 @@ from pathlib import Path
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 QT_HEADER = re.compile(r'^(Q[A-Za-z0-9_]*|Qt[A-Za-z0-9_]*/.*|q[a-z0-9_]+\.h)$')
-FOLDERS = ("platform", "window", "app", "lessons", "graph", "marquee", "controls", "tests",
-           "bench")
+FOLDERS = ("platform", "interpreter", "window", "app", "lessons", "graph", "marquee", "controls",
+           "tests", "bench")
 SEARCH_PATH = (".", "platform", "platform/testing", "tests/support")
 WINDOW = {"window/Unit1.h", "app/Unit1.cpp"}
 
@@ -33,14 +33,17 @@ syslog tar termios ulimit unistd utime utmpx wordexp windows memory malloc
 
 BELOW = {
     "platform": {"platform"},
+    "interpreter": {"platform", "interpreter"},
     "window": {"platform", "window"},
     "lessons": {"platform", "window", "lessons"},
     "graph": {"platform", "window", "lessons", "graph"},
     "marquee": {"platform", "window", "marquee"},
     "controls": {"platform", "window", "lessons", "graph", "controls"},
-    "app": {"platform", "window", "lessons", "graph", "marquee", "controls", "app"},
-    "tests": {"platform", "window", "lessons", "graph", "marquee", "controls", "app", "tests"},
-    "bench": {"platform", "window", "lessons", "graph", "marquee", "controls", "app", "bench"},
+    "app": {"platform", "interpreter", "window", "lessons", "graph", "marquee", "controls", "app"},
+    "tests": {"platform", "interpreter", "window", "lessons", "graph", "marquee", "controls",
+              "app", "tests"},
+    "bench": {"platform", "interpreter", "window", "lessons", "graph", "marquee", "controls",
+              "app", "bench"},
 }
 
 

@@ -14,6 +14,7 @@ packages=(
   python3 clang-format clang-tidy
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev valgrind libxcb1-dev
+  lua5.4 # only the interpreter's benchmark runs it, as a floor
 )
 
 missing=()

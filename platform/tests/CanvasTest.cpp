@@ -1,7 +1,9 @@
 #include "Canvas.h"
 
 #include <QImage>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,67 @@ TEST_F(DrawingCanvas, LinesAndPixelsOutsideTheRasterAreClippedWithoutError) {
     EXPECT_EQ(Picture(),
               (Rows{"....#...", "........", "........", "########", "........", ".......r"}));
     EXPECT_EQ(canvas.Pixel(-1, 0), clInvalid);
+}
+
+// The walk with an error term, pixel by pixel from the start, that LineTo draws without
+// walking the steps off the raster.
+void ReferenceLine(QImage& raster, QPoint from, QPoint to) {
+    const int dx = std::abs(to.x() - from.x()), dy = -std::abs(to.y() - from.y());
+    const int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
+    int error = dx + dy;
+    for (QPoint p = from; p != to;) {
+        if (raster.rect().contains(p))
+            raster.setPixel(p, qRgb(0, 0, 0));
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            p.rx() += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            p.ry() += sy;
+        }
+    }
+}
+
+TEST_F(DrawingCanvas, LinesDrawWhatTheWalkFromTheirStartDraws) {
+    const int ends[] = {-1000, -37, -9, -1, 0, 2, 5, 7, 8, 13, 40, 999};
+    for (const int x1 : ends)
+        for (const int y1 : ends)
+            for (const int x2 : ends)
+                for (const int y2 : {-500, -3, 0, 4, 5, 6, 77}) {
+                    raster.fill(Qt::white);
+                    QImage expected = raster.copy();
+                    canvas.MoveTo(x1, y1);
+                    canvas.LineTo(x2, y2);
+                    ReferenceLine(expected, {x1, y1}, {x2, y2});
+                    ASSERT_EQ(raster, expected) << x1 << "," << y1 << " to " << x2 << "," << y2;
+                    EXPECT_EQ(canvas.PenPos(), QPoint(x2, y2));
+                }
+}
+
+// The ends of the int range: lines, rectangles and texts show where they cross the raster,
+// at once and without overflowing.
+TEST_F(DrawingCanvas, DrawingAtTheEndsOfTheIntRangeShowsWhereItCrossesTheRaster) {
+    const int far = std::numeric_limits<int>::max(), near = std::numeric_limits<int>::min();
+    canvas.MoveTo(near, 3);
+    canvas.LineTo(far, 3);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(far, far);
+    canvas.MoveTo(7, near);
+    canvas.LineTo(7, far);
+    EXPECT_EQ(Picture(),
+              (Rows{"#......#", ".#.....#", "..#....#", "########", "....#..#", ".....#.#"}));
+    EXPECT_EQ(canvas.PenPos(), QPoint(7, far));
+
+    raster.fill(Qt::white);
+    canvas.Rectangle(near, near, 3, 2);
+    canvas.Rectangle(6, 4, far, far);
+    canvas.TextOut(far, far, "x");
+    canvas.TextOut(near, 2, "x");
+    EXPECT_EQ(Picture(),
+              (Rows{"..#.....", "###.....", "........", "........", "......##", "......#."}));
+    EXPECT_EQ(canvas.PenPos().y(), 2);
 }
 
 TEST_F(DrawingCanvas, EveryDrawingOperationReportsWhatItMayHaveChanged) {

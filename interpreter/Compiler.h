@@ -1,0 +1,145 @@
+#pragma once
+
+#include "Builtins.h"
+#include "Code.h"
+#include "Syntax.h"
+#include "ValueType.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+// A variable that the program finds declared before its first line, with its start value.
+struct PredeclaredVariable {
+    std::string name;
+    std::variant<int, double> value;
+};
+
+// What a program runs in: the variables around it and the size of Image1.
+struct ProgramSetting {
+    std::vector<PredeclaredVariable> variables;
+    int imageWidth = 0;
+    int imageHeight = 0;
+};
+
+// Checks the parsed program's names and types and compiles it; throws ProgramTextError at
+// the first error.
+CompiledProgram Compile(const Node& program, const ProgramSetting& setting);
+
+// What an expression gave: where its value is, of which type, and whether (and how) it can
+// be assigned to.
+struct Operand {
+    enum class Place { Value, Variable, PenColor, BrushColor, FontColor, Pixel, Nothing };
+    ValueType type = ValueType::Void;
+    int slot = -1;
+    Place place = Place::Value;
+    bool constant = false;
+    bool literal = false; // its slot holds a value known while compiling, never written
+    int producedBy = -1;  // the instruction that wrote the value, when it is a fresh temporary
+    int x = -1, y = -1;   // Pixel: the slots of the coordinates
+};
+
+class Compiler {
+  public:
+    explicit Compiler(const ProgramSetting& setting);
+    CompiledProgram Run(const Node& program);
+
+  private:
+    struct Variable {
+        ValueType type;
+        int slot;
+        bool constant;
+        int line;
+    };
+    struct Loop {
+        std::vector<int> breaks;
+        std::vector<int> continues;
+    };
+
+    // CompileStatements.cpp
+    void Statement(const Node& node);
+    void Block(const Node& node);
+    void Declaration(const Node& node);
+    void Declare(const Node& declarator, ValueType type, bool constant);
+    void If(const Node& node);
+    void For(const Node& node);
+    void While(const Node& node);
+    void DoWhile(const Node& node);
+    void LoopJump(const Node& node);
+    void LoopBody(const Node& body);
+    void WarnOfAssignment(const Node& condition);
+    static bool TakesNoStep(const Node& node);
+
+    // CompileExpressions.cpp
+    Operand Expression(const Node& node);
+    Operand Discarded(const Node& node);
+    Operand Name(const Node& node);
+    Operand Literal(const Node& node);
+    Operand Unary(const Node& node);
+    Operand Increment(const Node& node, bool discarded);
+    Operand Binary(const Node& node);
+    Operand Arithmetic(const std::string& op, Operand left, Operand right, TextPosition at);
+    Operand Comparison(const std::string& op, Operand left, Operand right, TextPosition at);
+    Operand Logical(const Node& node);
+    Operand Assignment(const Node& node);
+    Operand Conditional(const Node& node);
+    Operand Cast(const Node& node);
+    void CondJump(const Node& node, bool when, std::vector<int>& jumps);
+    Operand Read(const Operand& operand, TextPosition at);
+    void Store(const Operand& target, const Operand& value, TextPosition at);
+
+    // CompileConversions.cpp
+    Operand Convert(const Operand& operand, ValueType to, TextPosition at);
+    void ConvertInto(const Operand& operand, ValueType to, int slot, TextPosition at);
+    static ValueType Common(ValueType a, ValueType b);
+    Op ConversionInstruction(ValueType from, ValueType to, TextPosition at) const;
+    static bool Converts(ValueType from, ValueType to);
+    Operand Value(const Node& node) { return Read(Expression(node), node.at); }
+    int OneOf(ValueType type);
+    std::optional<Operand> Folded(const Operand& literal, ValueType to);
+    std::string NotConvertible(ValueType from, ValueType to) const;
+
+    // CompileCalls.cpp
+    Operand Call(const Node& node);
+    Operand BuiltinCall(const Node& node, const BuiltinFunction& function);
+    Operand CanvasCall(const Node& node, const std::string& method);
+    Operand ImageCall(const Node& node, const std::string& method);
+    Operand Member(const Node& node);
+    Operand Index(const Node& node);
+    struct ArgumentSlots {
+        int first; // the first of the consecutive slots of the numbers
+        int text;  // the text slot of the text argument
+    };
+    ArgumentSlots Arguments(const Node& call, const std::vector<ValueType>& types,
+                            const std::string& name);
+    Operand CanvasOf(const Node& object, const Node& member);
+    [[noreturn]] void UnknownName(const std::string& name, TextPosition at,
+                                  const std::vector<std::string>& known,
+                                  const std::string& what) const;
+
+    // Compiler.cpp: slots, code, scopes
+    int Emit(Op op, int a, int b, int c, TextPosition at);
+    int Here() const { return static_cast<int>(out_.code.size()); }
+    void PatchTo(const std::vector<int>& jumps, int target);
+    int NewSlot();
+    int NewSlots(int count);
+    int NewText();
+    Operand Temporary(ValueType type);
+    int IntConstant(std::int32_t value);
+    int DoubleConstant(double value);
+    int TextConstant(const std::string& utf8);
+    const Variable* Find(const std::string& name) const;
+    std::vector<std::string> VisibleNames() const;
+    [[noreturn]] static void Fail(TextPosition at, const std::string& message);
+
+    const ProgramSetting& setting_;
+    CompiledProgram out_;
+    std::vector<std::unordered_map<std::string, Variable>> scopes_;
+    std::vector<Loop> loops_;
+    std::vector<int> returns_;
+    std::map<std::int32_t, int> intConstants_;
+    std::map<double, int> doubleConstants_;
+};

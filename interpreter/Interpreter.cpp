@@ -1,0 +1,23 @@
+#include "Interpreter.h"
+
+#include "Parser.h"
+
+namespace {
+
+constexpr std::size_t kMaxSourceBytes = 1 << 20;
+
+} // namespace
+
+CheckedProgram CheckProgram(std::string_view source, const ProgramSetting& setting) {
+    CheckedProgram checked;
+    try {
+        if (source.size() > kMaxSourceBytes)
+            throw ProgramTextError({}, "program je příliš dlouhý (víc než 1 MiB)");
+        const NodePtr tree = ParseProgram(source);
+        checked.program = Compile(*tree, setting);
+        checked.diagnostics = checked.program->warnings;
+    } catch (const ProgramTextError& error) {
+        checked.diagnostics.push_back({error.At(), error.what(), false});
+    }
+    return checked;
+}

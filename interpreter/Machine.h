@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Canvas.h"
+#include "Code.h"
+#include "StringType.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+// How far a run may go: steps (statements, each drawing command among them) and the
+// characters that all its texts hold together.
+struct RunLimits {
+    std::int64_t maxSteps = 10'000'000;
+    // A text this long takes TextOut some 20 ms: no single step should keep the caller longer.
+    std::int64_t maxTextCharacters = 1 << 16;
+};
+
+enum class RunState {
+    Paused,   // between two steps: Run goes on from the next
+    Finished, // the program ran to its end (or return)
+    Failed,   // a run-time error or a limit stopped it: Error() says which
+    Stopped,  // Stop() ended it
+};
+
+// Runs a compiled program on a canvas, in steps. Each Run returns after at most the steps
+// it is given, so the caller keeps control: between two calls it may stop the run, show
+// the line, or go on. The program's variables are its own; it changes nothing but the
+// canvas.
+class Machine {
+  public:
+    Machine(const CompiledProgram& program, TCanvas& canvas, RunLimits limits = {});
+
+    // Runs up to `steps` steps; a step ends where the next statement begins.
+    RunState Run(std::int64_t steps);
+    RunState Step() { return Run(1); }
+    void Stop();
+
+    RunState State() const { return state_; }
+    // Paused: the line of the statement that runs next (before the first step, the first);
+    // Failed: the line of the error; Finished: the last line.
+    int Line() const { return line_; }
+    const std::string& Error() const { return error_; }
+    std::int64_t StepsTaken() const { return stepsTaken_; }
+    // The run's own value of a variable from outside the program, if there is one so named.
+    std::optional<std::variant<int, double>> Predeclared(const std::string& name) const;
+
+  private:
+    RunState Fail(const Instruction* at, const std::string& message);
+    bool Other(const Instruction& instruction, std::string& error);
+    bool Conversion(const Instruction& instruction, std::string& error);
+    bool Call(const Instruction& instruction, std::string& error);
+    bool Draw(const Instruction& instruction);
+    bool RoomForText(std::int64_t replaced, std::int64_t added, std::string& error) const;
+    bool SetText(std::int32_t slot, String text, std::string& error);
+    bool Concatenate(const Instruction& instruction, std::string& error);
+
+    const CompiledProgram& program_;
+    TCanvas& canvas_;
+    RunLimits limits_;
+    std::vector<SlotValue> slots_;
+    std::vector<String> texts_;
+    const Math1Function* math1_;
+    std::int64_t textCharacters_ = 0;
+    std::size_t next_ = 0;
+    std::int64_t stepsTaken_ = 0;
+    RunState state_ = RunState::Paused;
+    int line_ = 1;
+    std::string error_;
+};
+
+// A whole number written as Czech texts write it: 10 000 000.
+std::string GroupedDigits(std::int64_t number);

@@ -1,0 +1,266 @@
+// The interpreter's arithmetic against the compiler's: each case's text is run by the
+// interpreter and compiled here, word for word, and the two results must be equal, bit for
+// bit. Implicit conversions, division by zero and shadowing are the point of several cases,
+// so the compiler's warnings about them are off in this file.
+#pragma GCC diagnostic ignored "-Wconversion"
+#pragma GCC diagnostic ignored "-Wfloat-conversion"
+#pragma GCC diagnostic ignored "-Wdiv-by-zero"
+#pragma GCC diagnostic ignored "-Wshadow"
+
+#include "NumberFormat.h"
+#include "ProgramOnCanvas.h"
+#include "RunTime.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace {
+
+// The inputs, read through volatile so that the compiler computes at run time, as the
+// interpreter does, rather than folding the cases while compiling.
+volatile int kA = -7;
+volatile int kB = 2;
+volatile double kX = 2.5;
+volatile double kY = 0.1;
+
+std::vector<PredeclaredVariable> Inputs() {
+    return {{"A", kA}, {"B", kB}, {"X", kX}, {"Y", kY}, {"I", 0}, {"D", 0.0}};
+}
+
+struct Results {
+    int I;
+    double D;
+};
+
+struct Case {
+    const char* program;
+    Results (*compiled)();
+};
+
+// The statements as a program and as compiled code over the same variables.
+#define CASE(...)                                                                                  \
+    Case {                                                                                         \
+#__VA_ARGS__, [] {                                                                     \
+            int A = kA, B = kB;                                                                \
+            double X = kX, Y = kY;                                                             \
+            int I = 0;                                                                         \
+            double D = 0;                                                                      \
+            (void)A, (void)B, (void)X, (void)Y;                                                \
+            __VA_ARGS__;                                                                       \
+            return Results{I, D};                                                              \
+        }           \
+    }
+
+// NOLINTBEGIN(bugprone-integer-division): whole-number division before a double is tested
+const Case kCases[] = {
+    // integer division and remainder truncate toward zero
+    CASE(I = A / B),
+    CASE(I = A % B),
+    CASE(I = -A % B),
+    CASE(I = A % -B),
+    CASE(I = -A / -B),
+    CASE(D = A / B),
+    CASE(D = A / (double)B),
+    CASE(D = double(A) / B),
+    CASE(D = static_cast<double>(A / B)),
+    CASE(I = 5 / B * 2.0),
+    // double to int truncates on assignment, initialisation and casts
+    CASE(I = X),
+    CASE(I = -X),
+    CASE(I = X * -1.48),
+    CASE(int k = -X * 3; I = k),
+    CASE(I = static_cast<int>(-3.7 + Y)),
+    CASE(I = (int)(X * X)),
+    CASE(I += X),
+    CASE(I = 7; I *= X),
+    CASE(I = 7; I /= X),
+    // the run-time's Round: halves to the even neighbour
+    CASE(I = Round(X)),
+    CASE(I = Round(X + 1)),
+    CASE(I = Round(-X)),
+    CASE(I = Round(0.5)),
+    CASE(I = Round(A / 2.0)),
+    CASE(I = Round(Sin(X) * 200)),
+    CASE(D = std::lrint(X)),
+    CASE(D = std::lrint(X + 1)),
+    // precedence and associativity
+    CASE(I = 2 + 3 * 4 - 6 / 4 % 3),
+    CASE(I = (2 + 3) * 4),
+    CASE(I = A - B - 3),
+    CASE(I = -A * -B),
+    CASE(D = 1 + 2 * X / 4),
+    CASE(I = !A + 1),
+    CASE(I = A && B),
+    CASE(I = A || 0),
+    CASE(I = true + true),
+    CASE(I = A < B),
+    CASE(I = -B < A && A < B),
+    CASE(I = A > B ? A : B),
+    CASE(D = A > 0 ? X : A),
+    CASE(I = A++ + B),
+    CASE(I = ++A * 2),
+    CASE(I = A-- - --B),
+    CASE(I = B = 5),
+    CASE(I = 1; I += I += 2),
+    // the usual arithmetic conversions, in the order the operators take them
+    CASE(D = A / B * X),
+    CASE(D = X * A / B),
+    CASE(D = 1 / 3 * 3.0),
+    CASE(D = 1.0 / 3 * 3),
+    CASE(D = 0.1 + 0.2),
+    CASE(D = Y * 3),
+    CASE(D = X * X - Y),
+    CASE(D = A * Y + B * Y),
+    CASE(D = X / 0),
+    CASE(D = -X / 0),
+    CASE(D = 0.0 / 0),
+    CASE(D = 1e308 * 10),
+    CASE(D = 5e-324 / 2),
+    CASE(D = 4.35 * 100),
+    CASE(I = 4.35 * 100),
+    // the run-time: the C library's and the platform's (long double, 64-bit significand)
+    CASE(D = sin(X)),
+    CASE(D = cos(X) * 200),
+    CASE(D = tan(Y)),
+    CASE(D = sqrt(X)),
+    CASE(D = pow(X, 3)),
+    CASE(D = floor(-X)),
+    CASE(D = ceil(-X)),
+    CASE(D = fabs(-X)),
+    CASE(I = abs(A)),
+    CASE(D = abs(-X)),
+    CASE(D = std::sqrt(2.0)),
+    CASE(D = std::fmod(X, 1)),
+    CASE(D = Sin(X) * 100),
+    CASE(D = Cos(X) / 3),
+    CASE(D = Sin(X) * A + Y),
+    CASE(D = M_PI / 180 * A),
+    CASE(D = std::numbers::pi * X),
+    CASE(D = A * M_PI / 180),
+    // statements
+    CASE(for (int i = 0; i < 10; i++) {
+        if (i % 3 == 0)
+            continue;
+        I += i;
+        if (I > 20)
+            break;
+    }),
+    CASE(int n = 5; do { I += n; } while (--n > 0)),
+    CASE(while (I < 100) I = I * 2 + 1),
+    CASE(int k = 1; {
+        int k = 2;
+        I = k;
+    } I = I * 10 + k),
+    CASE(int a = 1, b = a + 1, c = b * 2; I = a * 100 + b * 10 + c),
+    CASE(I = 17; I %= B + 3; I -= A; D = X; D -= I; D /= B),
+    CASE(for (int i = 0; i < 3; i++) for (int j = 0; j < i; j++) I += i * j),
+    CASE(bool b = X > 2; I = b ? 10 : 20; D = b),
+    CASE(auto r = Round(X * 3); I = r; D = r / 2),
+    CASE(I = std::min(A, B) * 100 + std::max(A, B)),
+    CASE(double q = double(B * 5 - 400 / 2) / (400 / 2); D = q),
+};
+// NOLINTEND(bugprone-integer-division)
+
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) ||
+           (std::isnan(a) && std::isnan(b));
+}
+
+TEST(InterpreterArithmetic, EqualsTheCompilersBitForBit) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.program);
+        ProgramOnCanvas program(std::string(c.program) + ";", Inputs());
+        ASSERT_TRUE(program.Ok()) << program.FirstMessage();
+        ASSERT_EQ(program.RunToEnd(), RunState::Finished) << program.Run().Error();
+        const Results expected = c.compiled();
+        EXPECT_EQ(std::get<int>(*program.Run().Predeclared("I")), expected.I);
+        const double d = std::get<double>(*program.Run().Predeclared("D"));
+        EXPECT_TRUE(SameBits(d, expected.D)) << d << " != " << expected.D;
+    }
+}
+
+struct RunError {
+    const char* program;
+    const char* message;
+    int line;
+};
+
+// What C++ leaves undefined stops the run, at the line where it happens.
+TEST(InterpreterArithmetic, UndefinedResultsStopTheRunWithTheirLine) {
+    const RunError errors[] = {
+        {"I = A * 1000000000;", "přetečení: výsledek operace „*“ se nevejde do typu int", 1},
+        {"I = 2147483647;\nI = I + 1;", "přetečení: výsledek operace „+“ se nevejde do typu int",
+         2},
+        {"I = -2147483647;\nI -= B;", "přetečení: výsledek operace „-“ se nevejde do typu int", 2},
+        {"I = 2147483647;\n\nI++;", "přetečení: výsledek operace „++“ se nevejde do typu int", 3},
+        {"I = -2147483647 - 1;\nI = -I;", "přetečení: výsledek operace „-“ se nevejde do typu int",
+         2},
+        {"I = -2147483647 - 1;\nI = I / -1;",
+         "přetečení: výsledek operace „/“ se nevejde do typu int", 2},
+        {"I = -2147483647 - 1;\nI = I % -1;",
+         "přetečení: výsledek operace „%“ se nevejde do typu int", 2},
+        {"I = A / (B - 2);", "dělení nulou", 1},
+        {"int zero = 0;\nI = A % zero;", "dělení nulou", 2},
+        {"I = X * 1e10;", "číslo 25000000000 se nevejde do typu int", 1},
+        {"I = 0.0 / 0;", "NaN (není číslo) nelze převést na int", 1},
+        {"I = static_cast<int>(-2147483649.0);", "číslo -2147483649 se nevejde do typu int", 1},
+        {"I = abs(-2147483647 - 1);", "přetečení: abs(-2147483648) se nevejde do typu int", 1},
+        {"D = std::lrint(1e19);", "std::lrint: číslo 1E19 se nevejde do typu long", 1},
+    };
+    for (const RunError& error : errors) {
+        SCOPED_TRACE(error.program);
+        ProgramOnCanvas program(error.program, Inputs());
+        ASSERT_TRUE(program.Ok()) << program.FirstMessage();
+        EXPECT_EQ(program.RunToEnd(), RunState::Failed);
+        EXPECT_EQ(program.Run().Error(), error.message);
+        EXPECT_EQ(program.Run().Line(), error.line);
+    }
+}
+
+// Whether the numbers that a run gives to the canvas as texts are those of the compiled
+// code: drawn by both, the pictures must be equal.
+#define TEXT_CASE(...)                                                                             \
+    std::pair<const char*, String> {                                                               \
+#__VA_ARGS__, __VA_ARGS__                                                                  \
+    }
+
+TEST(InterpreterArithmetic, NumberTextsAreThoseOfTheRunTime) {
+    const QChar separator = FormatSettings.DecimalSeparator;
+    for (const QChar comma : {QChar(u','), QChar(u'.')}) {
+        FormatSettings.DecimalSeparator = comma;
+        const int A = kA;
+        const double X = kX, Y = kY;
+        const std::pair<const char*, String> texts[] = {
+            TEXT_CASE(IntToStr(A)),
+            TEXT_CASE(FloatToStr(X)),
+            TEXT_CASE(FloatToStr(Y * 3)),
+            TEXT_CASE(FloatToStr(Sin(X) * 1e20)),
+            TEXT_CASE(FloatToStr(-0.00001)),
+            TEXT_CASE(IntToStr(A) + " a " + FloatToStr(X / 3)),
+            TEXT_CASE(FloatToStr(double(A / 2)) + IntToStr(X)), // NOLINT(bugprone-integer-division)
+        };
+        for (const auto& [expression, expected] : texts) {
+            SCOPED_TRACE(expression);
+            ProgramOnCanvas program(
+                std::string("TCanvas* canvas = Image1->Canvas();\ncanvas->TextOut(3, 4, ") +
+                    expression + ");",
+                Inputs());
+            ASSERT_TRUE(program.Ok()) << program.FirstMessage();
+            ASSERT_EQ(program.RunToEnd(), RunState::Finished) << program.Run().Error();
+            TBitmap compiled(ProgramOnCanvas::kWidth, ProgramOnCanvas::kHeight);
+            compiled.Canvas()->TextOut(3, 4, expected);
+            EXPECT_EQ(program.Picture().Canvas()->PenPos(), compiled.Canvas()->PenPos());
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 300; ++x)
+                    ASSERT_EQ(program.Picture().Canvas()->Pixel(x, y),
+                              compiled.Canvas()->Pixel(x, y))
+                        << x << "," << y;
+        }
+    }
+    FormatSettings.DecimalSeparator = separator;
+}
+
+} // namespace
