@@ -491,6 +491,9 @@ bool Machine::Call(const Instruction& in, std::string& error) {
 
 bool Machine::Draw(const Instruction& in) {
     SlotValue* const s = slots_.data();
+    if (in.op == Op::LineTo || in.op == Op::Rectangle || in.op == Op::TextOut ||
+        in.op == Op::SetPixel)
+        ++drawings_;
     const auto color = [](const SlotValue& slot) { return static_cast<TColor>(slot.i); };
     switch (in.op) {
     case Op::MoveTo:
