@@ -226,6 +226,7 @@ RunState Machine::Run(std::int64_t steps) {
             break;
         case Op::SetPixel:
             canvas_.SetPixel(s[in.b].i, s[in.b + 1].i, static_cast<TColor>(s[in.b + 2].i));
+            ++drawings_;
             break;
         case Op::Jump:
             ip = code + in.a;
