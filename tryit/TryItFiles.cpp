@@ -3,16 +3,17 @@
 #include "Clipboard.h"
 #include "Exceptions.h"
 #include "FileFailure.h"
-#include "TextFile.h"
 #include "WholeFile.h"
 #include "tryit/TryItForm.h"
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 
-// The longest program the editor takes from a file, in characters.
-constexpr qsizetype kLongestProgram = qsizetype{1} << 20;
+// The longest program the editor takes from a file, in bytes.
+constexpr std::size_t kLongestProgram = std::size_t{1} << 20;
 
 void Say(TTryItForm& form, const String& message) {
     form.MessageLabel->SetCaption(message);
@@ -31,17 +32,28 @@ String UnreadableReason(const String& fileName) {
     return "soubor nelze číst, nemáte k němu přístup";
 }
 
-// The program in the file, or the reason it cannot be had.
+// The program in the file, as UTF-8 (a byte-order mark dropped), or the reason it cannot be
+// had.
 bool ReadProgram(const String& fileName, String& program, String& reason) {
-    try {
-        program = TextFile::Read(fileName, kLongestProgram);
-        return true;
-    } catch (const EOutOfResources&) {
-        reason = "soubor je na program příliš dlouhý";
-    } catch (const EFOpenError&) {
+    std::error_code error;
+    std::ifstream file;
+    if (std::filesystem::is_regular_file(fileName.toStdString(), error))
+        file.open(fileName.toStdString(), std::ios::binary);
+    if (!file.is_open()) {
         reason = UnreadableReason(fileName);
+        return false;
     }
-    return false;
+    std::string bytes(kLongestProgram + 1, '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    if (bytes.size() > kLongestProgram) {
+        reason = "soubor je na program příliš dlouhý";
+        return false;
+    }
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.erase(0, 3);
+    program = String::fromStdString(bytes);
+    return true;
 }
 
 void WriteProgram(const String& fileName, const String& program) {
