@@ -69,6 +69,7 @@ void TTryItForm::DesignRunRow() {
         NewButton(Own<TButton>(*this), 8, 90, "&Spustit", "Spustit program (F5, Ctrl+Enter)");
     RunButton->SetShortCut("F5");
     RunButton->SetShortCut("Ctrl+Return");
+    RunButton->SetShortCut("Ctrl+Enter"); // the keypad's
     RunButton->SetOnClick(On(this, RunLearnersProgram));
     RunButton->SetTabOrder(1);
     StopButton = NewButton(Own<TButton>(*this), 104, 90, "Zastavit", "Zastavit program (Esc)");

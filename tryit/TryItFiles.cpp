@@ -63,10 +63,12 @@ void WriteProgram(const String& fileName, const String& program) {
 } // namespace
 
 String StarterProgram() {
-    return "// Cvičení z poslední lekce: body sinusovky spojte čarou.\n"
-           "// V kroku 1 zavolejte MoveTo(x, y), v dalších LineTo(x, y); barvu čáry\n"
-           "// nastavíte přes canvas->Pen.Color. Nebo nakreslete třeba Sin(2 * Angle).\n"
-           "// Spustíte klávesou F5 nebo Ctrl+Enter, po krocích klávesou F8.\n"
+    return "// Cvičení z poslední lekce: body sinusovky spojte\n"
+           "// čarou. V kroku 1 zavolejte MoveTo(x, y), v dalších\n"
+           "// LineTo(x, y); barvu čáry nastavíte přes\n"
+           "// canvas->Pen.Color. Nebo nakreslete třeba\n"
+           "// Sin(2 * Angle).\n"
+           "// F5 nebo Ctrl+Enter program spustí, F8 ho krokuje.\n"
            "TCanvas* canvas = Image1->Canvas();\n"
            "for (LessonStep = 1; LessonStep < 360; LessonStep++) {\n"
            "    Angle = LessonStep * std::numbers::pi / 180;\n"
