@@ -38,10 +38,19 @@ marked_line_shown() {
   convert "$WORK/shot.png" -crop "439x457+$((TX + 433))+$TY" +repage -format %c histogram:info:- |
     grep -qi '#FFF0A0'
 }
-# Replaces the whole code by $1, typed as the learner types it, and runs it.
-type_and_run() {
+# Replaces the whole code by $1, typed as the learner types it, Return between the lines
+# (xdotool's type sends no line break that the toolkit takes as Return), and runs it.
+type_code() {
+  local line first=1
   xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 4 "$1"
+  while IFS= read -r line; do
+    ((first)) || xdotool key --clearmodifiers Return
+    first=0
+    xdotool type --delay 4 -- "$line"
+  done <<<"$1"
+}
+type_and_run() {
+  type_code "$1"
   xdotool key --clearmodifiers ctrl+Return
 }
 tryit_pixel() { convert "$WORK/shot.png" -format "%[hex:p{$((TX + $1)),$((TY + $2))}]" info: | cut -c1-6; }
@@ -91,8 +100,7 @@ same_pictures "$WORK/after-mistake.png" "$WORK/typed.png" || fail "a program wit
 
 # An endless loop: Esc ends it at once, with a message of its own; left alone, the
 # interpreter's step cap ends it within a second, with another.
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 4 'for (;;) {}'
+type_code 'for (;;) {}'
 xdotool key --clearmodifiers ctrl+Return Escape
 stopped() { shot && message_line "$WORK/stopped.png" && ! same_pictures "$WORK/stopped.png" "$WORK/message.png"; }
 poll 2 stopped || fail "Esc did not stop the endless loop within 2 s"
