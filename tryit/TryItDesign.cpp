@@ -64,6 +64,11 @@ TTryItForm::TTryItForm(FormHost& host) : TForm(host) {
     SetOnClose(On(this, CloseTryIt));
 }
 
+TTryItForm::~TTryItForm() {
+    if (CodeRestored)
+        KeepCode(*this); // tells a failure on the message line, which nobody reads any more
+}
+
 void TTryItForm::DesignRunRow() {
     RunButton =
         NewButton(Own<TButton>(*this), 8, 90, "&Spustit", "Spustit program (F5, Ctrl+Enter)");

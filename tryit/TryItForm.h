@@ -23,6 +23,8 @@
 class TTryItForm : public TForm {
   public:
     explicit TTryItForm(FormHost& host);
+    // The program ends: what the editor holds is kept, as when the window closes.
+    ~TTryItForm() override;
 
     TImage* Surface;
     TCodeEditor* Editor;

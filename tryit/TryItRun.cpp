@@ -117,6 +117,12 @@ template <class Enough> void RunSlices(Machine& run, std::int64_t slice, Enough 
     }
 }
 
+// A run set up stepwise waits at its first line for F8.
+void WaitForSteps(TTryItForm& form) {
+    form.Editor->MarkLine(form.Running->Line());
+    Say(form, "Krokování: každý stisk F8 provede další krok, Esc program zastaví.");
+}
+
 } // namespace
 
 void OpenTryIt(TTryItForm& form) {
@@ -132,10 +138,12 @@ void OpenTryIt(TTryItForm& form) {
 }
 
 void RunLearnersProgram(TTryItForm& form) {
-    if (ChosenPace(form) == RunPace::Stepwise)
-        form.SpeedBox->SetItemIndex(static_cast<int>(RunPace::AtOnce));
     if (!BeginRun(form))
         return;
+    if (ChosenPace(form) == RunPace::Stepwise) {
+        WaitForSteps(form);
+        return;
+    }
     RunTick(form); // the first steps at once, the rest on the timer
     if (Going(form))
         form.RunTimer->SetEnabled(true);
@@ -151,10 +159,8 @@ void StopLearnersProgram(TTryItForm& form) {
 void StepLearnersProgram(TTryItForm& form) {
     form.SpeedBox->SetItemIndex(static_cast<int>(RunPace::Stepwise));
     if (!Going(form)) {
-        if (BeginRun(form)) {
-            form.Editor->MarkLine(form.Running->Line());
-            Say(form, "Krokování: každý stisk F8 provede další krok, Esc program zastaví.");
-        }
+        if (BeginRun(form))
+            WaitForSteps(form);
         return;
     }
     if (form.RunTimer->Enabled()) {

@@ -169,6 +169,12 @@ TEST_F(TryItRun, F8StepsOneStatementAtATimeAndMarksTheLineThatRunsNext) {
     EXPECT_EQ(Pixels(Canvas(), clRed), 3);
     EXPECT_EQ(Message(), "Hotovo: program doběhl do konce.");
     EXPECT_EQ(TryItForm->Editor->MarkedLine(), 0);
+    PressKeys(*TryItForm, "F5"); // the pace still stepwise: the run waits at its first line
+    EXPECT_TRUE(Going());
+    EXPECT_EQ(TryItForm->Editor->MarkedLine(), 1);
+    EXPECT_EQ(Pixels(Canvas(), clRed), 0);
+    Advance(500);
+    EXPECT_EQ(Pixels(Canvas(), clRed), 0);
 }
 
 TEST_F(TryItRun, F8PausesARunThatGoesByItself) {
