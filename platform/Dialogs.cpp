@@ -82,7 +82,7 @@ void SetOpenFileNamePrompt(OpenFileNamePrompt prompt) {
 }
 
 String ProgramDataFolder() {
-    const String folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    String folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(folder);
     return folder;
 }

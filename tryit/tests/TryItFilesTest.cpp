@@ -60,7 +60,7 @@ TEST_F(TryItFiles, TheKeptCodeIsBackWhenTheWindowFirstOpens) {
 
 TEST_F(TryItFiles, SavingAndOpeningProgramsAndWhyTheyFail) {
     Open();
-    const String saved = WorkDir() + "/program.cpp";
+    String saved = WorkDir() + "/program.cpp";
     TryItForm->Editor->SetText("int saved = 1;");
     SetSaveFileNamePrompt([&](const TSaveDialog&) { return saved; });
     PressKeys(*TryItForm, "Ctrl+S");
@@ -88,7 +88,7 @@ TEST_F(TryItFiles, SavingAndOpeningProgramsAndWhyTheyFail) {
                                  .arg(file.file, file.why));
     }
 
-    const String nowhere = WorkDir() + "/no-such-folder/program.cpp";
+    String nowhere = WorkDir() + "/no-such-folder/program.cpp";
     SetSaveFileNamePrompt([&](const TSaveDialog&) { return nowhere; });
     PressKeys(*TryItForm, "Ctrl+S");
     EXPECT_FALSE(std::filesystem::exists(nowhere.toStdString()));
