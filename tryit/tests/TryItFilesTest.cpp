@@ -1,6 +1,7 @@
 // The learner's code kept between sessions, and saved to and opened from .cpp files.
 #include "tryit/TryItFiles.h"
 
+#include "ExpectedPicture.h"
 #include "Keyboard.h"
 #include "TextFile.h"
 #include "TryItFixture.h"
@@ -98,6 +99,27 @@ TEST_F(TryItFiles, SavingAndOpeningProgramsAndWhyTheyFail) {
     SetOpenFileNamePrompt([](const TOpenDialog&) { return std::nullopt; });
     PressKeys(*TryItForm, "Ctrl+O");
     EXPECT_EQ(TryItForm->Editor->Text(), "int saved = 1;") << "cancelled";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TryItFiles, TheCanvasMenuSavesThePictureAndLeavesCtrlSToTheCode) {
+    Open();
+    RunToEnd("Image1->Canvas()->SetPixel(7, 7, clRed);");
+    EXPECT_EQ(TryItForm->SavePictureItem->ShortCut(), "");
+    String picture = WorkDir() + "/graf.png";
+    SetSaveFileNamePrompt([&](const TSaveDialog& dialog) {
+        return dialog.Title == "Uložit obrázek" ? std::optional<String>(picture) : std::nullopt;
+    });
+    TryItForm->SavePictureItem->Click();
+    TBitmap saved(1, 1);
+    saved.LoadFromFile(picture);
+    EXPECT_EQ(PictureDifferences(saved, Canvas()), "");
+    std::filesystem::remove(picture.toStdString());
+    PressKeys(*TryItForm, "Ctrl+S");
+    EXPECT_FALSE(std::filesystem::exists(picture.toStdString())) << "Ctrl+S asked for the code";
 }
 
 } // namespace
