@@ -35,6 +35,7 @@ void OpenTryItWindow() {
         TryItForm->Setting = LearnersProgramSetting();
         TryItForm->KeptCodeFile = ProgramDataFolder() + "/vlastni-kod.cpp";
         TryItForm->CoursePicture = [] { return Form1->Image1->Picture(); };
+        TryItForm->CoursePictureDescription = [] { return Form1->Image1->AccessibleDescription(); };
     }
     OpenTryIt(*TryItForm);
 }

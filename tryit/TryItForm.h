@@ -51,9 +51,12 @@ class TTryItForm : public TForm {
     ProgramSetting Setting;
     String KeptCodeFile;
     std::function<const TBitmap*()> CoursePicture;
+    // What the course's surface tells a screen reader now.
+    std::function<String()> CoursePictureDescription;
 
     // The run: the picture every run starts from, the program checked, and its machine.
     std::unique_ptr<TBitmap> StartingPicture;
+    String StartingDescription; // what the canvas tells a screen reader of that picture
     std::unique_ptr<CheckedProgram> Checked;
     std::unique_ptr<Machine> Running;
     bool CodeRestored = false;

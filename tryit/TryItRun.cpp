@@ -36,6 +36,7 @@ std::unique_ptr<TBitmap> CleanSurface(const ProgramSetting& setting) {
 }
 
 void ShowStartingPicture(TTryItForm& form, const String& description) {
+    form.StartingDescription = description;
     form.Surface->AssignPicture(*form.StartingPicture);
     form.Surface->SetAccessibleDescription(description);
 }
@@ -66,7 +67,8 @@ void TellEnd(TTryItForm& form) {
     case RunState::Paused:
         break;
     }
-    form.Surface->SetAccessibleDescription("Obrázek, který nakreslil váš program");
+    form.Surface->SetAccessibleDescription(form.StartingDescription +
+                                           " Přes to kreslil váš program.");
 }
 
 void ShowProgress(TTryItForm& form) {
@@ -195,7 +197,7 @@ void RunTick(TTryItForm& form) {
 void StartFromCleanSurface(TTryItForm& form) {
     EndRun(form);
     form.StartingPicture = CleanSurface(form.Setting);
-    ShowStartingPicture(form, "Čistá bílá plocha s rámečkem");
+    ShowStartingPicture(form, "Čistá bílá plocha s rámečkem.");
     Say(form, "Program bude kreslit na čistou plochu.");
 }
 
@@ -208,7 +210,8 @@ void StartFromCoursePicture(TTryItForm& form) {
     }
     form.StartingPicture = std::make_unique<TBitmap>(course->Width(), course->Height());
     form.StartingPicture->Assign(*course);
-    ShowStartingPicture(form, "Kopie obrázku z kurzu");
+    const String told = form.CoursePictureDescription ? form.CoursePictureDescription() : "";
+    ShowStartingPicture(form, ("Kopie obrázku z kurzu. " + told).trimmed());
     Say(form, "Program bude kreslit přes obrázek z kurzu.");
 }
 

@@ -49,8 +49,11 @@ TEST_F(TryItRun, StartsFromACopyOfTheCoursePictureOrTheSurfaceLessonOneLeaves) {
     ASSERT_GE(ClickAndFinish(), 0); // the axes
     Open();
     EXPECT_EQ(PictureDifferences(Canvas(), *Form1->Image1->Picture()), "");
+    const String copy = TryItForm->Surface->AccessibleDescription();
+    EXPECT_EQ(copy, "Kopie obrázku z kurzu. " + Form1->Image1->AccessibleDescription());
     RunToEnd(kThreePixels);
     EXPECT_EQ(Form1->Image1->Picture()->Canvas()->Pixel(10, 10), clWhite) << "the course's own";
+    EXPECT_EQ(TryItForm->Surface->AccessibleDescription(), copy + " Přes to kreslil váš program.");
     TryItForm->CleanButton->Click();
     EXPECT_EQ(PictureDifferences(Canvas(), beforeLesson1), "");
     RunToEnd(kThreePixels);
