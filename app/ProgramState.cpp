@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 #include "Random.h"
+#include "app/TryItWindow.h"
 #include "controls/CourseHistory.h"
 #include "controls/ProjectorView.h"
 #include "graph/SurfaceDescription.h"
@@ -11,6 +12,8 @@
 
 void ResetProgramState() {
     Form1 = nullptr;
+    TryItForm = nullptr;
+    LessonStartValues = {};
     LessonState = {};
     SurfaceContents = {};
     CourseHistory = {};

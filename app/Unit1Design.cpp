@@ -80,6 +80,13 @@ void TForm1::DesignControlStrip() {
     TimelineBar->SetOnChange(Bind(this, &TForm1::TimelineBarChange));
     TimelineBar->SetOnRelease(Bind(this, &TForm1::TimelineBarRelease));
     TimelineBar->SetTabOrder(7);
+    TryItButton = Own<TButton>(*this);
+    TryItButton->SetBounds(622, kTop + kHeight + 6, 162, kHeight);
+    TryItButton->SetCaption("Vyzkoušet kód…");
+    TryItButton->SetAccessibleName("Vyzkoušet vlastní kód");
+    TryItButton->SetHint("Otevřít okno, kde kreslí váš vlastní kód (Ctrl+E)");
+    TryItButton->SetOnClick(Bind(this, &TForm1::TryIt1Click));
+    TryItButton->SetTabOrder(8);
 }
 
 // The window as designed: widgets in their creation order, timers created enabled at
@@ -135,6 +142,10 @@ TForm1::TForm1(FormHost& host) : TForm(host) {
     CopyPicture1->SetShortCut("Ctrl+C", TShortCutScope::PopupControl);
     CopyPicture1->SetEnabled(false);
     CopyPicture1->SetOnClick(Bind(this, &TForm1::CopyPicture1Click));
+    TryIt1 = Own<TMenuItem>(*PopupMenu1);
+    TryIt1->SetCaption("Vyzkoušet vlastní kód…");
+    TryIt1->SetShortCut("Ctrl+E");
+    TryIt1->SetOnClick(Bind(this, &TForm1::TryIt1Click));
     Image1->SetPopupMenu(PopupMenu1);
     Image1->SetOnPictureChange(Bind(this, &TForm1::Image1PictureChange));
     SaveDialog1 = Own<TSaveDialog>(*this);

@@ -1,6 +1,7 @@
 // The main window's creation handler and event handlers: each works through Form1 and
 // hands the work to the course.
 #include "app/PictureCommands.h"
+#include "app/TryItWindow.h"
 #include "controls/CourseControls.h"
 #include "controls/CourseHistory.h"
 #include "controls/ProjectorView.h"
@@ -18,6 +19,7 @@ void TForm1::FormCreate(TObject*) {
     Form1->SetHeight(600);
     Form1->Memo1->SetFontSize(10);
     GiveLessonStateItsStartValues();
+    NoteLessonStartValues();
     Form1->SetCaption("Kreslení grafů");
     ShowStartButton();
     ShowIntroText();
@@ -67,6 +69,9 @@ void TForm1::Image1PictureChange(TObject*) {
     const bool picture = Form1->Image1->Picture() != nullptr;
     Form1->SavePicture1->SetEnabled(picture);
     Form1->CopyPicture1->SetEnabled(picture);
+}
+void TForm1::TryIt1Click(TObject*) {
+    OpenTryItWindow();
 }
 void TForm1::PauseButtonClick(TObject*) {
     ToggleCoursePause();

@@ -226,6 +226,7 @@ RunState Machine::Run(std::int64_t steps) {
             break;
         case Op::SetPixel:
             canvas_.SetPixel(s[in.b].i, s[in.b + 1].i, static_cast<TColor>(s[in.b + 2].i));
+            ++drawings_;
             break;
         case Op::Jump:
             ip = code + in.a;
@@ -491,6 +492,9 @@ bool Machine::Call(const Instruction& in, std::string& error) {
 
 bool Machine::Draw(const Instruction& in) {
     SlotValue* const s = slots_.data();
+    if (in.op == Op::LineTo || in.op == Op::Rectangle || in.op == Op::TextOut ||
+        in.op == Op::SetPixel)
+        ++drawings_;
     const auto color = [](const SlotValue& slot) { return static_cast<TColor>(slot.i); };
     switch (in.op) {
     case Op::MoveTo:

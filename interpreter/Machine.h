@@ -44,6 +44,8 @@ class Machine {
     int Line() const { return line_; }
     const std::string& Error() const { return error_; }
     std::int64_t StepsTaken() const { return stepsTaken_; }
+    // How many commands that draw (LineTo, Rectangle, TextOut, SetPixel) have run so far.
+    std::int64_t Drawings() const { return drawings_; }
     // The run's own value of a variable from outside the program, if there is one so named.
     std::optional<std::variant<int, double>> Predeclared(const std::string& name) const;
 
@@ -66,6 +68,7 @@ class Machine {
     std::int64_t textCharacters_ = 0;
     std::size_t next_ = 0;
     std::int64_t stepsTaken_ = 0;
+    std::int64_t drawings_ = 0;
     RunState state_ = RunState::Paused;
     int line_ = 1;
     std::string error_;

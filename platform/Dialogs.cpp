@@ -15,6 +15,21 @@ SaveFileNamePrompt& Prompt() {
     return prompt;
 }
 
+OpenFileNamePrompt& OpenPrompt() {
+    static OpenFileNamePrompt prompt;
+    return prompt;
+}
+
+std::optional<String> AskTheDesktop(const TOpenDialog& dialog, QWidget* window) {
+    QFileDialog files(window, dialog.Title, dialog.InitialDir, dialog.Filter);
+    files.setAcceptMode(QFileDialog::AcceptOpen);
+    files.setFileMode(QFileDialog::ExistingFile);
+    files.setWindowModality(Qt::WindowModal);
+    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty())
+        return std::nullopt;
+    return files.selectedFiles().constFirst();
+}
+
 std::optional<String> AskTheDesktop(const TSaveDialog& dialog, QWidget* window) {
     QFileDialog files(window, dialog.Title, QDir(dialog.InitialDir).filePath(dialog.FileName),
                       dialog.Filter);
@@ -48,7 +63,36 @@ void SetSaveFileNamePrompt(SaveFileNamePrompt prompt) {
     Prompt() = std::move(prompt);
 }
 
+TOpenDialog::TOpenDialog(TForm& owner) : owner_(owner) {}
+
+bool TOpenDialog::Execute() {
+    std::optional<String> chosen;
+    {
+        const TimerScheduler::ModalSection modal(owner_.Host().Timers());
+        chosen = OpenPrompt() ? OpenPrompt()(*this) : AskTheDesktop(*this, NativeWidget(owner_));
+    }
+    if (!chosen)
+        return false;
+    FileName = *chosen;
+    return true;
+}
+
+void SetOpenFileNamePrompt(OpenFileNamePrompt prompt) {
+    OpenPrompt() = std::move(prompt);
+}
+
+String ProgramDataFolder() {
+    String folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    return folder;
+}
+
 String UserPicturesFolder() {
     const String pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+String UserDocumentsFolder() {
+    const String documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }

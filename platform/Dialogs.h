@@ -32,12 +32,44 @@ class TSaveDialog : public TObject {
     TForm& owner_;
 };
 
+// Asks the user for an existing file to open, as TSaveDialog asks for one to save; the
+// window's timers wait the same way.
+class TOpenDialog : public TObject {
+  public:
+    explicit TOpenDialog(TForm& owner);
+
+    String Title;
+    String InitialDir;
+    String FileName; // the name chosen
+    String Filter;
+
+    // Shows the dialog and waits for it: true with the full name in FileName when the user
+    // has chosen a file, false when the user has cancelled.
+    bool Execute();
+
+  private:
+    TForm& owner_;
+};
+
 // What answers a save dialog in place of the user: a chosen name, or nullopt for cancel.
 // The dialog's timers are held while it runs, as they are for the desktop's dialog.
 using SaveFileNamePrompt = std::function<std::optional<String>(const TSaveDialog& dialog)>;
 // Puts `prompt` in place of the desktop's dialog for every save dialog (tests); an empty
 // prompt puts the desktop's dialog back.
 void SetSaveFileNamePrompt(SaveFileNamePrompt prompt);
+
+// What answers an open dialog in place of the user (tests); an empty one puts the
+// desktop's dialog back.
+using OpenFileNamePrompt = std::function<std::optional<String>(const TOpenDialog& dialog)>;
+void SetOpenFileNamePrompt(OpenFileNamePrompt prompt);
+
+// The folder for the program's own data (under the freedesktop data folder on Linux), made
+// when it is missing; the system's standard paths name it from the program's name.
+String ProgramDataFolder();
+
+// The user's folder for documents, as the desktop names it; the home folder where there is
+// none.
+String UserDocumentsFolder();
 
 // The user's folder for pictures, as the desktop names it; the home folder where there is
 // none.

@@ -141,6 +141,8 @@ class TForm::View : public QWidget {
     // they get here (MessageBoxReporter).
     void closeEvent(QCloseEvent* event) override {
         event->accept();
+        if (form_.onClose_)
+            form_.Host().Dispatch([this] { form_.onClose_(&form_); });
         form_.Host().FormClosed(form_);
     }
 
@@ -319,6 +321,16 @@ void TForm::Repaint() {
 void TForm::Show() {
     view_->show();
     view_->WatchExposures();
+}
+
+void TForm::ShowActive() {
+    Show();
+    view_->raise();
+    view_->activateWindow();
+}
+
+bool TForm::Visible() const {
+    return view_->isVisible();
 }
 
 int TForm::TabOrderOf(const TControl& control) const {

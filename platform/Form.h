@@ -54,8 +54,13 @@ class TForm : public TObject {
     FormHost& Host() const { return host_; }
 
     void SetOnCreate(TNotifyEvent handler) { onCreate_ = std::move(handler); }
+    // Runs when the window closes, before the application learns of it.
+    void SetOnClose(TNotifyEvent handler) { onClose_ = std::move(handler); }
     void DoCreate();
     void Show();
+    // Shows the window on top of the others, as the active one.
+    void ShowActive();
+    bool Visible() const;
     // Closes the window as its close box does.
     void Close();
     // Repaints the whole window at once, as the window system asks when it is uncovered:
@@ -91,6 +96,7 @@ class TForm : public TObject {
     TFont font_;
     std::unique_ptr<TCanvas> canvas_;
     TNotifyEvent onCreate_;
+    TNotifyEvent onClose_;
     std::vector<TControl*> tabOrder_;
     std::vector<TControl*> controls_;
     int zoom_ = 100;

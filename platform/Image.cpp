@@ -100,6 +100,14 @@ TCanvas* TImage::Canvas() {
     return picture_->Canvas();
 }
 
+void TImage::AssignPicture(const TBitmap& picture) {
+    TCanvas* canvas = Canvas();
+    picture_->Assign(picture);
+    canvas->Pen = TPen{};
+    canvas->Brush = TBrush{};
+    canvas->Font = DefaultCanvasFont();
+}
+
 void TImage::ApplyZoom() {
     TControl::ApplyZoom();
     view_->zoom = ZoomPercent();

@@ -25,8 +25,9 @@ class TBitmap {
     // Replaces the picture, size included, by an image file's (PNG and the other formats
     // that the toolkit reads). Fails with EFOpenError when the file holds no such image.
     void LoadFromFile(const String& fileName);
-    // Replaces the picture, size included, by `image`.
+    // Replaces the picture, size included, by `image`, or by a copy of `picture`'s.
     void Assign(const QImage& image);
+    void Assign(const TBitmap& picture) { Assign(picture.raster_); }
     // Whoever shows the picture learns here which part of it a drawing changed.
     void SetOnChange(std::function<void(const QRect&)> onChange) {
         onChange_ = std::move(onChange);
@@ -47,6 +48,9 @@ class TImage : public TControl {
 
     TCanvas* Canvas();
     const TBitmap* Picture() const { return picture_.get(); }
+    // Replaces the picture by a copy of `picture`, and gives the canvas the pen, brush and
+    // font of a fresh one.
+    void AssignPicture(const TBitmap& picture);
     // Lets the picture go: the control holds none again until its canvas is next used.
     void ClearPicture();
     // Runs when the picture comes (right after the canvas's first use has created it) and

@@ -42,6 +42,7 @@ class TForm1 : public TForm {
     TPopupMenu* PopupMenu1;
     TMenuItem* SavePicture1;
     TMenuItem* CopyPicture1;
+    TMenuItem* TryIt1; // opens the window where the learner's own code draws (Ctrl+E)
     TSaveDialog* SaveDialog1;
     // The control strip below the surface: the pace of the lesson timers, which the
     // learner can pause, step and speed up or slow down; the credit line keeps the clock's.
@@ -54,6 +55,7 @@ class TForm1 : public TForm {
     TComboBox* SpeedBox;
     TLabel* LessonLabel;
     TTrackBar* TimelineBar;
+    TButton* TryItButton;
 
     void Button1Click(TObject* Sender);
     void FormCreate(TObject* Sender);
@@ -67,6 +69,7 @@ class TForm1 : public TForm {
     void SavePicture1Click(TObject* Sender);
     void CopyPicture1Click(TObject* Sender);
     void Image1PictureChange(TObject* Sender);
+    void TryIt1Click(TObject* Sender);
     void PauseButtonClick(TObject* Sender);
     void StepButtonClick(TObject* Sender);
     void BackButtonClick(TObject* Sender);

@@ -102,7 +102,8 @@ TEST_F(Startup, TabGoesFromTheTextBoxToTheButtonThenToTheStripAndNeverToTheSurfa
     };
     for (const auto& [backwards, focused] :
          {Press{false, Form1->Button1}, Press{false, Form1->PauseButton},
-          Press{true, Form1->Button1}, Press{true, Form1->Memo1}, Press{true, Form1->TimelineBar},
+          Press{true, Form1->Button1}, Press{true, Form1->Memo1}, Press{true, Form1->TryItButton},
+          Press{true, Form1->TimelineBar}, Press{false, Form1->TryItButton},
           Press{false, Form1->Memo1}}) {
         SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
         ASSERT_TRUE(PressTab(backwards));

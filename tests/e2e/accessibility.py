@@ -152,7 +152,8 @@ def open_menu(keys=None):
 
 menu = open_menu()
 if menu:
-    check(menu_items(menu) == [("Uložit obrázek…", False), ("Kopírovat obrázek", False)],
+    check(menu_items(menu) == [("Uložit obrázek…", False), ("Kopírovat obrázek", False),
+                               ("Vyzkoušet vlastní kód…", True)],
           "before lesson 1 the menu offers %r" % menu_items(menu))
 xdotool("key", "Escape")
 
@@ -184,7 +185,8 @@ print("the course: names, roles and descriptions as expected; announcements " +
 # The finished picture: the menu by a right click, the menu key and Shift+F10.
 menu = open_menu()
 if menu:
-    check(menu_items(menu) == [("Uložit obrázek…", True), ("Kopírovat obrázek", True)],
+    check(menu_items(menu) == [("Uložit obrázek…", True), ("Kopírovat obrázek", True),
+                               ("Vyzkoušet vlastní kód…", True)],
           "after the course the menu offers %r" % menu_items(menu))
     if MENU_SHOT:
         pump(0.3)

@@ -1,0 +1,41 @@
+#include "app/TryItWindow.h"
+
+#include "Application.h"
+#include "Dialogs.h"
+#include "tryit/TryItRun.h"
+#include "window/Unit1.h"
+
+TLessonState LessonStartValues;
+
+void NoteLessonStartValues() {
+    LessonStartValues = LessonState;
+}
+
+ProgramSetting LearnersProgramSetting() {
+    const TLessonState& start = LessonStartValues;
+    return {{{"TickIndex", start.TickIndex},
+             {"OriginX", start.OriginX},
+             {"OriginY", start.OriginY},
+             {"TimerInterval", start.TimerInterval},
+             {"LessonNumber", start.LessonNumber},
+             {"LessonStep", start.LessonStep},
+             {"XAxisLength", start.XAxisLength},
+             {"XTickStep", start.XTickStep},
+             {"YAxisRange", start.YAxisRange},
+             {"YTickStep", start.YTickStep},
+             {"Angle", start.Angle},
+             {"CurveValue", start.CurveValue}},
+            Form1->Image1->Width(),
+            Form1->Image1->Height()};
+}
+
+void OpenTryItWindow() {
+    if (!TryItForm) {
+        Application->CreateForm(TryItForm);
+        TryItForm->Setting = LearnersProgramSetting();
+        TryItForm->KeptCodeFile = ProgramDataFolder() + "/vlastni-kod.cpp";
+        TryItForm->CoursePicture = [] { return Form1->Image1->Picture(); };
+        TryItForm->CoursePictureDescription = [] { return Form1->Image1->AccessibleDescription(); };
+    }
+    OpenTryIt(*TryItForm);
+}

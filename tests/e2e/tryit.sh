@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# The try-it window in the real program, under a window manager: Ctrl+E opens it over the
+# course's picture; a program typed on the keyboard and run with Ctrl+Return draws the sine
+# exactly as the course's own lesson 5 then draws it; a mistake shows a message, marks its
+# line and draws nothing; Esc stops "for (;;) {}" and a loop that draws on, while the course
+# window goes on; and after the program is killed and started again, the code is back.
+source "$(dirname "$0")/lib.sh"
+[[ -n ${WM_PID:-} ]] || fail "this test needs a window manager: run it with E2E_WM=openbox"
+export XDG_DATA_HOME=$WORK/data # the learner's code is kept here
+
+red_points() { convert "$1" -format %c histogram:info:- | awk '/#FF0000/ { n += $1 } END { print n + 0 }'; }
+same_pictures() { [[ $(compare -metric AE "$1" "$2" null: 2>&1) == 0 ]]; }
+
+# Starts the program and puts its window in the screen's top left corner.
+start_at_the_left() {
+  start_app "$TEXTS"
+  xdotool windowmove --sync "$WIN" 0 0
+  settle
+}
+# The try-it window: opens it with Ctrl+E from the course window, moves it beside that
+# window and measures it into TX, TY (the client's top left on screen).
+open_tryit() {
+  xdotool windowactivate --sync "$WIN" key ctrl+e
+  TWIN=$(timeout 10 xdotool search --sync --onlyvisible --name '^Vyzkou' | head -1) ||
+    fail "Ctrl+E opened no window captioned 'Vyzkoušejte si' within 10 s"
+  xdotool windowmove --sync "$TWIN" 860 0
+  local course=$WIN
+  WIN=$TWIN && settle && TX=$WX TY=$WY
+  WIN=$course && measure
+  xdotool windowactivate --sync "$TWIN"
+}
+tryit_canvas() { shot && convert "$WORK/shot.png" -crop "424x457+$TX+$TY" +repage "$1"; }
+tryit_red_points() { tryit_canvas "$WORK/canvas.png" && red_points "$WORK/canvas.png"; }
+whole_sine() { [[ $(tryit_red_points) == 359 ]]; }
+# The message line's picture, and the marked line's colour anywhere in the editor.
+message_line() { convert "$WORK/shot.png" -crop "864x24+$((TX + 8))+$((TY + 501))" +repage "$1"; }
+marked_line_shown() {
+  convert "$WORK/shot.png" -crop "439x457+$((TX + 433))+$TY" +repage -format %c histogram:info:- |
+    grep -qi '#FFF0A0'
+}
+# Replaces the whole code by $1, typed as the learner types it, Return between the lines
+# (xdotool's type sends no line break that the toolkit takes as Return), and runs it.
+type_code() {
+  local line first=1
+  xdotool key --clearmodifiers ctrl+a
+  while IFS= read -r line; do
+    ((first)) || xdotool key --clearmodifiers Return
+    first=0
+    xdotool type --delay 4 -- "$line"
+  done <<<"$1"
+}
+type_and_run() {
+  type_code "$1"
+  xdotool key --clearmodifiers ctrl+Return
+}
+tryit_pixel() { convert "$WORK/shot.png" -format "%[hex:p{$((TX + $1)),$((TY + $2))}]" info: | cut -c1-6; }
+blue_box() { shot && [[ $(tryit_pixel 150 125) == 0000FF ]]; }
+
+start_at_the_left
+xdotool windowactivate --sync "$WIN"
+for lesson in 1 2 3 4; do
+  click_button
+  wait_button_disabled 3 "lesson $lesson"
+  xdotool key alt+Right
+  wait_button_enabled 3 "lesson $lesson finished at once by Alt+Right"
+done
+
+open_tryit
+tryit_canvas "$WORK/start.png"
+shot && crop_surface "$WORK/course4.png"
+same_pictures "$WORK/start.png" "$WORK/course4.png" || fail "the canvas is no copy of the course's picture"
+type_and_run 'TCanvas* canvas = Image1->Canvas();
+for (LessonStep = 1; LessonStep < 360; LessonStep++) {
+Angle = LessonStep * M_PI / 180;
+CurveValue = Sin(Angle) * (YAxisRange / 2);
+canvas->SetPixel(OriginX + LessonStep, Round(OriginY - CurveValue), clRed);
+}
+'
+poll 5 whole_sine || fail "the typed program drew $(tryit_red_points) points of the sine, expected 359"
+tryit_canvas "$WORK/typed.png"
+
+xdotool windowactivate --sync "$WIN"
+click_button
+wait_button_disabled 3 "lesson 5"
+xdotool key alt+Right
+wait_button_enabled 3 "lesson 5 finished at once by Alt+Right"
+shot && crop_surface "$WORK/course5.png"
+same_pictures "$WORK/typed.png" "$WORK/course5.png" ||
+  fail "the typed program's picture differs from the course's lesson 5"
+
+xdotool windowactivate --sync "$TWIN"
+shot && message_line "$WORK/message-before.png"
+type_and_run 'int a = 1
+int b = 2;
+'
+mistake_shown() { shot && message_line "$WORK/message.png" && ! same_pictures "$WORK/message.png" "$WORK/message-before.png" && marked_line_shown; }
+poll 3 mistake_shown || fail "a mistake showed no message or marked no line"
+tryit_canvas "$WORK/after-mistake.png"
+same_pictures "$WORK/after-mistake.png" "$WORK/typed.png" || fail "a program with a mistake drew"
+
+# An endless loop: Esc ends it at once, with a message of its own; left alone, the
+# interpreter's step cap ends it within a second, with another.
+type_code 'for (;;) {}'
+xdotool key --clearmodifiers ctrl+Return Escape
+stopped() { shot && message_line "$WORK/stopped.png" && ! same_pictures "$WORK/stopped.png" "$WORK/message.png"; }
+poll 2 stopped || fail "Esc did not stop the endless loop within 2 s"
+xdotool key --clearmodifiers ctrl+Return
+capped() { shot && message_line "$WORK/capped.png" && ! same_pictures "$WORK/capped.png" "$WORK/stopped.png"; }
+poll 30 capped || fail "the endless loop was not ended by the step cap, or not told otherwise than Esc"
+
+# A loop that draws on without end: the course window's credit line goes on (each tick
+# writes a character of it anew), and Esc stops it.
+credit_line() { convert "$WORK/shot.png" -crop "280x14+$((WX + 264))+$((WY + 552))" +repage "$1"; }
+type_and_run 'for (;;) { Image1->Canvas()->TextOut(10, 10, "smycka"); }'
+sleep 0.3
+shot && credit_line "$WORK/credit-1.png" && message_line "$WORK/running.png"
+sleep 1
+shot && credit_line "$WORK/credit-2.png" && message_line "$WORK/still-running.png"
+same_pictures "$WORK/running.png" "$WORK/still-running.png" || fail "the drawing loop ended by itself"
+! same_pictures "$WORK/credit-1.png" "$WORK/credit-2.png" ||
+  fail "the course window's credit line stood still while the loop ran"
+started=$(now_ms)
+xdotool key Escape
+stopped_again() { shot && message_line "$WORK/stopped-2.png" && same_pictures "$WORK/stopped-2.png" "$WORK/stopped.png"; }
+poll 2 stopped_again || fail "Esc did not stop the drawing loop within 2 s"
+took=$(($(now_ms) - started))
+
+type_and_run 'Image1->Canvas()->Brush.Color = clBlue;
+Image1->Canvas()->Rectangle(100, 100, 200, 150);'
+poll 3 blue_box || fail "the blue box was not drawn"
+kill -KILL "$APP_PID"
+wait "$APP_PID" 2>/dev/null || true
+APP_PID=
+
+start_at_the_left
+open_tryit
+shot
+[[ $(tryit_pixel 150 125) == FFFFFF ]] || fail "the canvas of a fresh start is not the clean surface"
+xdotool key --clearmodifiers ctrl+Return
+poll 3 blue_box || fail "after a kill and a new start the code was not back"
+kill -0 "$APP_PID" || fail "the program has ended"
+echo "tryit: Ctrl+E opened the window on the course's picture; the typed sine equals lesson 5's picture; a mistake showed its message and line and drew nothing; Esc stopped for (;;) {}, which the step cap ends otherwise; during a drawing loop the credit line moved, and Esc's stop was on screen within $took ms (screenshots included); after a kill the code was back"

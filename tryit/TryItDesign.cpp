@@ -1,0 +1,137 @@
+// The try-it window as designed: the canvas, the editor, the run's row and the message line.
+#include "tryit/TryItFiles.h"
+#include "tryit/TryItForm.h"
+#include "tryit/TryItRun.h"
+
+TTryItForm* TryItForm = nullptr;
+
+namespace {
+
+constexpr int kSurfaceWidth = 425, kSurfaceHeight = 457;
+constexpr int kRowTop = 465, kRowHeight = 28;
+
+template <class Handler> TNotifyEvent On(TTryItForm* form, Handler handler) {
+    return [form, handler](TObject*) { handler(*form); };
+}
+
+TButton* NewButton(TButton* button, int left, int width, const char* caption, const char* hint) {
+    button->SetBounds(left, kRowTop, width, kRowHeight);
+    button->SetCaption(caption);
+    button->SetAccessibleName(String(caption).remove('&'));
+    button->SetHint(hint);
+    return button;
+}
+
+} // namespace
+
+TTryItForm::TTryItForm(FormHost& host) : TForm(host) {
+    SetCaption("Vyzkoušejte si – kreslení grafů");
+    SetClientSize(880, 533);
+
+    Surface = Own<TImage>(*this);
+    Surface->SetBounds(0, 0, kSurfaceWidth, kSurfaceHeight);
+    Surface->SetAccessibleName("Kreslicí plocha");
+    Editor = Own<TCodeEditor>(*this);
+    Editor->SetBounds(433, 0, 439, kSurfaceHeight);
+    Editor->SetAccessibleName("Kód programu");
+    Editor->SetHint("Kód, který kreslí na plochu vlevo. Ctrl+S uloží, Ctrl+O otevře soubor .cpp");
+    Editor->SetTabOrder(0);
+    Editor->SetOnChange([this](TObject*) {
+        KeepTimer->SetEnabled(false);
+        KeepTimer->SetEnabled(true);
+    });
+    DesignRunRow();
+    MessageLabel = Own<TLabel>(*this);
+    MessageLabel->SetBounds(8, kRowTop + kRowHeight + 8, 864, 24);
+    MessageLabel->SetCaption("");
+    MessageLabel->SetAccessibleName("Zpráva");
+
+    RunTimer = NewTimer();
+    RunTimer->SetEnabled(false);
+    RunTimer->SetInterval(10);
+    RunTimer->SetOnTimer(On(this, RunTick));
+    KeepTimer = NewTimer();
+    KeepTimer->SetEnabled(false);
+    KeepTimer->SetInterval(1000);
+    KeepTimer->SetOnTimer([this](TObject*) {
+        KeepTimer->SetEnabled(false);
+        KeepCode(*this);
+    });
+    DesignPictureMenu();
+    AddShortCut("Esc", On(this, StopLearnersProgram));
+    AddShortCut("Ctrl+S", On(this, SaveCodeAs));
+    AddShortCut("Ctrl+O", On(this, OpenCodeFile));
+    SetOnClose(On(this, CloseTryIt));
+}
+
+TTryItForm::~TTryItForm() {
+    if (CodeRestored)
+        KeepCode(*this); // tells a failure on the message line, which nobody reads any more
+}
+
+void TTryItForm::DesignRunRow() {
+    RunButton =
+        NewButton(Own<TButton>(*this), 8, 90, "&Spustit", "Spustit program (F5, Ctrl+Enter)");
+    RunButton->SetShortCut("F5");
+    RunButton->SetShortCut("Ctrl+Return");
+    RunButton->SetShortCut("Ctrl+Enter"); // the keypad's
+    RunButton->SetOnClick(On(this, RunLearnersProgram));
+    RunButton->SetTabOrder(1);
+    StopButton = NewButton(Own<TButton>(*this), 104, 90, "Zastavit", "Zastavit program (Esc)");
+    StopButton->SetOnClick(On(this, StopLearnersProgram));
+    StopButton->SetTabOrder(2);
+    StepButton =
+        NewButton(Own<TButton>(*this), 200, 70, "Krok", "Provést další krok programu (F8)");
+    StepButton->SetShortCut("F8");
+    StepButton->SetOnClick(On(this, StepLearnersProgram));
+    StepButton->SetTabOrder(3);
+    SpeedLabel = Own<TLabel>(*this);
+    SpeedLabel->SetBounds(278, kRowTop, 62, kRowHeight);
+    SpeedLabel->SetCaption("&Rychlost:");
+    SpeedBox = Own<TComboBox>(*this);
+    SpeedBox->SetBounds(340, kRowTop, 192, kRowHeight);
+    SpeedLabel->SetFocusControl(*SpeedBox);
+    SpeedBox->SetItems({"ihned", "příkaz kreslení za 10 ms", "po krocích (F8)"});
+    SpeedBox->SetItemIndex(static_cast<int>(RunPace::AtOnce));
+    SpeedBox->SetAccessibleName("Rychlost programu");
+    SpeedBox->SetHint("Jak rychle program kreslí; po krocích ho posouvá klávesa F8");
+    SpeedBox->SetOnChange(On(this, ApplyRunPace));
+    SpeedBox->SetTabOrder(4);
+    CleanButton = NewButton(Own<TButton>(*this), 540, 110, "Čistá plocha",
+                            "Kreslit na bílou plochu s rámečkem, jakou připraví lekce 1");
+    CleanButton->SetOnClick(On(this, StartFromCleanSurface));
+    CleanButton->SetTabOrder(5);
+    CourseButton = NewButton(Own<TButton>(*this), 656, 120, "Obrázek kurzu",
+                             "Kreslit přes obrázek, který je právě v hlavním okně");
+    CourseButton->SetOnClick(On(this, StartFromCoursePicture));
+    CourseButton->SetTabOrder(6);
+}
+
+// The canvas's menu, as the course surface's; Ctrl+S and Ctrl+O belong to the code here.
+void TTryItForm::DesignPictureMenu() {
+    PictureMenu = Own<TPopupMenu>(*this);
+    SavePictureItem = Own<TMenuItem>(*PictureMenu);
+    SavePictureItem->SetCaption("Uložit obrázek…");
+    SavePictureItem->SetOnClick(On(this, SaveTryItPicture));
+    CopyPictureItem = Own<TMenuItem>(*PictureMenu);
+    CopyPictureItem->SetCaption("Kopírovat obrázek");
+    CopyPictureItem->SetShortCut("Ctrl+C", TShortCutScope::PopupControl);
+    CopyPictureItem->SetOnClick(On(this, CopyTryItPicture));
+    Surface->SetPopupMenu(PictureMenu);
+    PictureDialog = Own<TSaveDialog>(*this);
+    PictureDialog->Title = "Uložit obrázek";
+    PictureDialog->InitialDir = UserPicturesFolder();
+    PictureDialog->FileName = "muj-graf.png";
+    PictureDialog->Filter = "Obrázek PNG (*.png)";
+    PictureDialog->DefaultExt = "png";
+    CodeSaveDialog = Own<TSaveDialog>(*this);
+    CodeSaveDialog->Title = "Uložit program";
+    CodeSaveDialog->InitialDir = UserDocumentsFolder();
+    CodeSaveDialog->FileName = "muj-graf.cpp";
+    CodeSaveDialog->Filter = "Program v C++ (*.cpp)";
+    CodeSaveDialog->DefaultExt = "cpp";
+    CodeOpenDialog = Own<TOpenDialog>(*this);
+    CodeOpenDialog->Title = "Otevřít program";
+    CodeOpenDialog->InitialDir = UserDocumentsFolder();
+    CodeOpenDialog->Filter = "Program v C++ (*.cpp)";
+}

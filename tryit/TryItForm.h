@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Button.h"
+#include "CodeEditor.h"
+#include "ComboBox.h"
+#include "Dialogs.h"
+#include "Form.h"
+#include "FormHost.h"
+#include "Image.h"
+#include "Label.h"
+#include "Menus.h"
+#include "Timer.h"
+#include "interpreter/Compiler.h"
+#include "interpreter/Interpreter.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The window where the learner's own code draws: a canvas of the course surface's size on
+// the left, the code on the right, the run's controls and a line for messages below. Its
+// design is in TryItDesign.cpp, the running in TryItRun.cpp, the files in TryItFiles.cpp.
+class TTryItForm : public TForm {
+  public:
+    explicit TTryItForm(FormHost& host);
+    // The program ends: what the editor holds is kept, as when the window closes.
+    ~TTryItForm() override;
+
+    TImage* Surface;
+    TCodeEditor* Editor;
+    TButton* RunButton;
+    TButton* StopButton;
+    TButton* StepButton;
+    TLabel* SpeedLabel;
+    TComboBox* SpeedBox;
+    TButton* CleanButton;
+    TButton* CourseButton;
+    TLabel* MessageLabel;
+    TTimer* RunTimer;  // the run's next steps, every 10 ms while it runs by itself
+    TTimer* KeepTimer; // keeps the code a moment after the last change
+    TPopupMenu* PictureMenu;
+    TMenuItem* SavePictureItem;
+    TMenuItem* CopyPictureItem;
+    TSaveDialog* PictureDialog;
+    TSaveDialog* CodeSaveDialog;
+    TOpenDialog* CodeOpenDialog;
+
+    // Given by whoever opens the window, before it first opens: the variables around the
+    // program, where the code is kept between sessions, and the course's picture now
+    // (nullptr while the course has made none).
+    ProgramSetting Setting;
+    String KeptCodeFile;
+    std::function<const TBitmap*()> CoursePicture;
+    // What the course's surface tells a screen reader now.
+    std::function<String()> CoursePictureDescription;
+
+    // The run: the picture every run starts from, the program checked, and its machine.
+    std::unique_ptr<TBitmap> StartingPicture;
+    String StartingDescription; // what the canvas tells a screen reader of that picture
+    std::unique_ptr<CheckedProgram> Checked;
+    std::unique_ptr<Machine> Running;
+    bool CodeRestored = false;
+
+  private:
+    void DesignRunRow();
+    void DesignPictureMenu();
+};
+
+// The one try-it window, made the first time the learner opens it.
+extern TTryItForm* TryItForm;

@@ -1,0 +1,222 @@
+#include "tryit/TryItRun.h"
+
+#include "tryit/TryItFiles.h"
+#include "tryit/TryItForm.h"
+
+#include <chrono>
+
+namespace {
+
+// A tick gives the run this long at most, so that both windows keep answering input.
+constexpr auto kTickBudget = std::chrono::milliseconds(20);
+// Steps between two looks at the budget.
+constexpr std::int64_t kStepsPerSlice = 500;
+
+RunPace ChosenPace(const TTryItForm& form) {
+    return static_cast<RunPace>(form.SpeedBox->ItemIndex());
+}
+
+void Say(TTryItForm& form, const String& message) {
+    form.MessageLabel->SetCaption(message);
+}
+
+bool Going(const TTryItForm& form) {
+    return form.Running && form.Running->State() == RunState::Paused;
+}
+
+String Utf8(const std::string& text) {
+    return String::fromStdString(text);
+}
+
+// The white surface framed in black that the course's first lesson leaves.
+std::unique_ptr<TBitmap> CleanSurface(const ProgramSetting& setting) {
+    auto picture = std::make_unique<TBitmap>(setting.imageWidth, setting.imageHeight);
+    picture->Canvas()->Rectangle(0, 0, setting.imageWidth, setting.imageHeight);
+    return picture;
+}
+
+void ShowStartingPicture(TTryItForm& form, const String& description) {
+    form.StartingDescription = description;
+    form.Surface->AssignPicture(*form.StartingPicture);
+    form.Surface->SetAccessibleDescription(description);
+}
+
+void EndRun(TTryItForm& form) {
+    form.RunTimer->SetEnabled(false);
+    if (Going(form))
+        form.Running->Stop();
+}
+
+// What the run says once it is over, and the line it ended on.
+void TellEnd(TTryItForm& form) {
+    form.RunTimer->SetEnabled(false);
+    const Machine& run = *form.Running;
+    switch (run.State()) {
+    case RunState::Finished:
+        form.Editor->MarkLine(0);
+        Say(form, "Hotovo: program doběhl do konce.");
+        break;
+    case RunState::Failed:
+        form.Editor->MarkLine(run.Line());
+        Say(form, String("Chyba za běhu na řádku %1: %2").arg(run.Line()).arg(Utf8(run.Error())));
+        break;
+    case RunState::Stopped:
+        form.Editor->MarkLine(run.Line());
+        Say(form, String("Program zastaven na řádku %1.").arg(run.Line()));
+        break;
+    case RunState::Paused:
+        break;
+    }
+    form.Surface->SetAccessibleDescription(form.StartingDescription +
+                                           " Přes to kreslil váš program.");
+}
+
+void ShowProgress(TTryItForm& form) {
+    if (Going(form))
+        form.Editor->MarkLine(form.Running->Line());
+    else
+        TellEnd(form);
+}
+
+// Reads and checks the program and sets a run up on the starting picture; an error is
+// shown at its place instead, and nothing is drawn.
+bool BeginRun(TTryItForm& form) {
+    EndRun(form);
+    form.Running.reset();
+    KeepCode(form);
+    form.Checked = std::make_unique<CheckedProgram>(
+        CheckProgram(form.Editor->Text().toStdString(), form.Setting));
+    const CheckedProgram& checked = *form.Checked;
+    if (!checked.Ok()) {
+        const Diagnostic& error = checked.diagnostics.back();
+        form.Editor->MarkLine(error.at.line);
+        form.Editor->PlaceCaret(error.at.line, error.at.column);
+        form.Editor->SetFocus();
+        Say(form, String("Chyba na řádku %1, sloupec %2: %3")
+                      .arg(error.at.line)
+                      .arg(error.at.column)
+                      .arg(Utf8(error.message)));
+        return false;
+    }
+    form.Surface->AssignPicture(*form.StartingPicture);
+    form.Running = std::make_unique<Machine>(*checked.program, *form.Surface->Canvas());
+    if (checked.diagnostics.empty()) {
+        Say(form, "Program běží… (Esc ho zastaví)");
+    } else {
+        const Diagnostic& warning = checked.diagnostics.front();
+        Say(form,
+            String("Upozornění na řádku %1: %2").arg(warning.at.line).arg(Utf8(warning.message)));
+    }
+    return true;
+}
+
+// Runs steps until `enough` says so, the run ends or the tick's time is up.
+template <class Enough> void RunSlices(Machine& run, std::int64_t slice, Enough enough) {
+    const auto start = std::chrono::steady_clock::now();
+    while (run.Run(slice) == RunState::Paused && !enough()) {
+        if (std::chrono::steady_clock::now() - start >= kTickBudget)
+            return;
+    }
+}
+
+// A run set up stepwise waits at its first line for F8.
+void WaitForSteps(TTryItForm& form) {
+    form.Editor->MarkLine(form.Running->Line());
+    Say(form, "Krokování: každý stisk F8 provede další krok, Esc program zastaví.");
+}
+
+} // namespace
+
+void OpenTryIt(TTryItForm& form) {
+    if (!form.Visible()) {
+        if (!form.CodeRestored) {
+            RestoreCode(form);
+            form.CodeRestored = true;
+        }
+        StartFromCoursePicture(form);
+    }
+    form.ShowActive();
+    form.Editor->SetFocus();
+}
+
+void RunLearnersProgram(TTryItForm& form) {
+    if (!BeginRun(form))
+        return;
+    if (ChosenPace(form) == RunPace::Stepwise) {
+        WaitForSteps(form);
+        return;
+    }
+    RunTick(form); // the first steps at once, the rest on the timer
+    if (Going(form))
+        form.RunTimer->SetEnabled(true);
+}
+
+void StopLearnersProgram(TTryItForm& form) {
+    if (!Going(form))
+        return;
+    EndRun(form);
+    TellEnd(form);
+}
+
+void StepLearnersProgram(TTryItForm& form) {
+    form.SpeedBox->SetItemIndex(static_cast<int>(RunPace::Stepwise));
+    if (!Going(form)) {
+        if (BeginRun(form))
+            WaitForSteps(form);
+        return;
+    }
+    if (form.RunTimer->Enabled()) {
+        form.RunTimer->SetEnabled(false); // running by itself: F8 pauses it first
+        ShowProgress(form);
+        return;
+    }
+    form.Running->Step();
+    ShowProgress(form);
+}
+
+void ApplyRunPace(TTryItForm& form) {
+    if (Going(form))
+        form.RunTimer->SetEnabled(ChosenPace(form) != RunPace::Stepwise);
+}
+
+void RunTick(TTryItForm& form) {
+    if (!Going(form)) {
+        form.RunTimer->SetEnabled(false);
+        return;
+    }
+    Machine& run = *form.Running;
+    if (ChosenPace(form) == RunPace::DrawingEvery10Ms) {
+        const std::int64_t drawn = run.Drawings();
+        RunSlices(run, 1, [&] { return run.Drawings() > drawn; });
+    } else if (ChosenPace(form) == RunPace::AtOnce) {
+        RunSlices(run, kStepsPerSlice, [] { return false; });
+    }
+    ShowProgress(form);
+}
+
+void StartFromCleanSurface(TTryItForm& form) {
+    EndRun(form);
+    form.StartingPicture = CleanSurface(form.Setting);
+    ShowStartingPicture(form, "Čistá bílá plocha s rámečkem.");
+    Say(form, "Program bude kreslit na čistou plochu.");
+}
+
+void StartFromCoursePicture(TTryItForm& form) {
+    EndRun(form);
+    const TBitmap* course = form.CoursePicture ? form.CoursePicture() : nullptr;
+    if (!course) {
+        StartFromCleanSurface(form);
+        return;
+    }
+    form.StartingPicture = std::make_unique<TBitmap>(course->Width(), course->Height());
+    form.StartingPicture->Assign(*course);
+    const String told = form.CoursePictureDescription ? form.CoursePictureDescription() : "";
+    ShowStartingPicture(form, ("Kopie obrázku z kurzu. " + told).trimmed());
+    Say(form, "Program bude kreslit přes obrázek z kurzu.");
+}
+
+void CloseTryIt(TTryItForm& form) {
+    EndRun(form);
+    form.KeepTimer->SetEnabled(false);
+    KeepCode(form);
+}
