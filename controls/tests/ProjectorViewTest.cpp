@@ -43,7 +43,8 @@ TEST_P(ProjectorKeys, StepThroughTheZoomsFromAnyControl) {
         GiveFocus(*focus);
         for (const char* keys : GetParam().keys)
             PressKeys(*Form1, keys);
-        EXPECT_EQ(Form1->Zoom(), GetParam().zoom) << "focus on " << focus->AccessibleName().toStdString();
+        EXPECT_EQ(Form1->Zoom(), GetParam().zoom)
+            << "focus on " << focus->AccessibleName().toStdString();
     }
     EXPECT_EQ(MemoText(), text) << "nothing typed into the text box";
 }
