@@ -59,6 +59,7 @@ class TTryItForm : public TForm {
     String StartingDescription; // what the canvas tells a screen reader of that picture
     std::unique_ptr<CheckedProgram> Checked;
     std::unique_ptr<Machine> Running;
+    RunLimits Limits; // how far a run may go: the interpreter's own bounds
     bool CodeRestored = false;
 
   private:

@@ -99,7 +99,8 @@ bool BeginRun(TTryItForm& form) {
         return false;
     }
     form.Surface->AssignPicture(*form.StartingPicture);
-    form.Running = std::make_unique<Machine>(*checked.program, *form.Surface->Canvas());
+    form.Running =
+        std::make_unique<Machine>(*checked.program, *form.Surface->Canvas(), form.Limits);
     if (checked.diagnostics.empty()) {
         Say(form, "Program běží… (Esc ho zastaví)");
     } else {

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -139,6 +140,8 @@ TEST_F(TryItRun, AnEndlessLoopLeavesBothWindowsRunningUntilEscStopsIt) {
     Click();
     Advance(50); // the course's lesson 1 ticks first 100 ms after the press
     const int stepBefore = LessonState.LessonStep;
+    // No step cap: the loop must run until Esc however fast the machine gets through it.
+    TryItForm->Limits.maxSteps = std::numeric_limits<std::int64_t>::max();
     TryItForm->Editor->SetText("int i = 0;\nfor (;;) {\n  i++;\n}");
     PressKeys(*TryItForm, "Ctrl+Return");
     for (int ms = 0; ms < 100; ms += 10) {
