@@ -79,8 +79,9 @@ TEST_F(Projector, F11GoesFullScreenAtTheFittingStepAndBackToTheWindowsStep) {
     PressKeys(*Form1, "Ctrl++");
     PressKeys(*Form1, "F11");
     EXPECT_TRUE(Form1->FullScreen());
-    const QSize screen = Form1->ScreenSize();
-    EXPECT_EQ(Form1->Zoom(), LargestZoomFitting(screen.width(), screen.height(), 792, 566));
+    // The offscreen platform's screen is 800 × 600: the designed 792 × 566 fits at 100 % only.
+    ASSERT_EQ(Form1->ScreenSize(), QSize(800, 600));
+    EXPECT_EQ(Form1->Zoom(), 100);
     PressKeys(*Form1, "F11");
     EXPECT_FALSE(Form1->FullScreen());
     EXPECT_EQ(Form1->Zoom(), 125);

@@ -5,7 +5,6 @@
 #include "RowNames.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -58,13 +57,11 @@ TEST_F(TextFileRead, DirectoryFailsWithTheOpenError) {
 TEST_F(TextFileRead, FifoAndDeviceFailAtOnceWithoutReading) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(FullPath("fifo.txt")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", FullPath("zero.txt")));
-    QElapsedTimer elapsed;
-    elapsed.start();
+    // An open that waited for a FIFO's writer would never return: the test's timeout fails it.
     for (const QString name : {"fifo.txt", "zero.txt"})
         EXPECT_EQ(
             OpenError(name),
             QStringLiteral("Cannot open file \"%1\". Not a regular file").arg(FullPath(name)));
-    EXPECT_LT(elapsed.elapsed(), 5000) << "opening a FIFO must not wait for a writer";
 }
 
 // The bytes this process has read from files so far.

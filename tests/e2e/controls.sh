@@ -1,15 +1,13 @@
 #!/usr/bin/env bash
 # The control strip in the real window, under a window manager: a pause holds the surface
-# during lesson 5 and a step adds one point of the sine; at 4x lesson 6 ends within 1.5 s;
-# Back (paused) shows the picture that lesson 5 left, and the course then runs again to the
-# same final picture. Zoomed to 200 % (Ctrl+Plus three times) the window doubles and the
+# during lesson 5 and a step adds one point of the sine; Back (paused) in lesson 6 shows the
+# picture that lesson 5 left, and the course then runs again to the same final picture;
+# lesson 6 at 4x takes less time than at 1x, both timed in this run (the pace itself is
+# checked tick by tick on the virtual clock). Zoomed to 200 % (Ctrl+Plus three times) the window doubles and the
 # surface shows that picture in blocks of 2 x 2 pixels; Ctrl+0 brings the designed size back.
 source "$(dirname "$0")/lib.sh"
 [[ -n ${WM_PID:-} ]] || fail "this test needs a window manager: run it with E2E_WM=openbox"
 
-# The pure red points on a surface picture.
-red_points() { convert "$1" -format %c histogram:info:- | awk '/#FF0000/ { n += $1 } END { print n + 0 }'; }
-same_pictures() { [[ $(compare -metric AE "$1" "$2" null: 2>&1) == 0 ]]; }
 red_points_now() { shot && crop_surface "$WORK/now.png" && red_points "$WORK/now.png"; }
 one_point_more() { [[ $(red_points_now) == $(($1 + 1)) ]]; }
 # The button's caption read straight from the screen, with no screenshot file: dark while
@@ -23,24 +21,19 @@ button_enabled_now() {
 
 start_app "$TEXTS"
 xdotool windowactivate --sync "$WIN"
-for lesson in 1 2 3 4; do
-  click_button
-  wait_button_disabled 3 "lesson $lesson"
-  xdotool key alt+Right
-  wait_button_enabled 3 "lesson $lesson finished at once by Alt+Right"
-done
+finish_lessons_at_once 1 2 3 4
 
 click_button
 wait_button_disabled 3 "lesson 5"
-sleep 1.2 # about 110 points of the sine
+some_points() { (($(red_points_now) >= 20)); }
+poll 10 some_points || fail "lesson 5 drew fewer than 20 points of the sine in 10 s"
 xdotool key F9
-sleep 0.3 # a repaint already asked for lands
-shot && crop_surface "$WORK/paused.png"
-sleep 2
+steady_surface "$WORK/paused.png"
+sleep 2 # no check for something that must not happen comes sooner
 shot && crop_surface "$WORK/still.png"
 same_pictures "$WORK/paused.png" "$WORK/still.png" || fail "the surface changed while paused"
 points=$(red_points "$WORK/still.png")
-((points > 50 && points < 359)) || fail "$points points of the sine when paused, expected part of it"
+((points >= 20 && points < 359)) || fail "$points points of the sine when paused, expected part of it"
 
 xdotool key F8
 poll 2 one_point_more "$points" || fail "a step did not add one point to $points"
@@ -52,39 +45,47 @@ wait_button_enabled 10 "lesson 5 going on after the pause"
 shot && crop_surface "$WORK/lesson5.png"
 [[ $(red_points "$WORK/lesson5.png") == 359 ]] || fail "the sine is not whole after the pause and step"
 
+# The time from a click (or F9) to the end of the lesson it starts (or lets go on), read
+# straight from the screen, in TOOK.
+time_lesson() {
+  local started deadline
+  started=$(now_ms)
+  "$@"
+  deadline=$((started + 60000))
+  until ! button_enabled_now; do (($(now_ms) < deadline)) || fail "lesson 6 did not start"; done
+  until button_enabled_now; do (($(now_ms) < deadline)) || fail "lesson 6 did not end within 60 s"; done
+  TOOK=$(($(now_ms) - started))
+}
+
 xdotool key alt+Up alt+Up
-started=$(now_ms)
-click_button
-# The lesson has ended before the end of the first look that finds the button enabled.
-deadline=$((started + 3000))
-until ! button_enabled_now; do (($(now_ms) < deadline)) || fail "lesson 6 did not start"; done
-until button_enabled_now; do (($(now_ms) < deadline)) || fail "lesson 6 did not end within 3 s at 4x"; done
-took=$(($(now_ms) - started))
-((took < 1500)) || fail "lesson 6 took $took ms at 4x, expected under 1500"
-shot && crop_surface "$WORK/final.png"
+time_lesson click_button
+at_4x=$TOOK
+steady_surface "$WORK/final.png"
 
 xdotool key F9 alt+Left
-sleep 0.3
-shot && crop_surface "$WORK/back.png"
-same_pictures "$WORK/back.png" "$WORK/lesson5.png" ||
-  fail "Back in lesson 6 does not show the picture that lesson 5 left"
-xdotool key F9
-wait_button_enabled 3 "lesson 6 running again after Back"
-shot && crop_surface "$WORK/again.png"
+wait_surface_equal "$WORK/lesson5.png" 3 "Back in lesson 6 does not show the picture that lesson 5 left"
+xdotool key alt+Down alt+Down
+time_lesson xdotool key F9
+at_1x=$TOOK
+steady_surface "$WORK/again.png"
 same_pictures "$WORK/again.png" "$WORK/final.png" || fail "the course ran to another final picture"
+# 4x against 1x: lesson 6 is 3.6 s of ticks at 1x; what the machine adds to each tick
+# weighs the same in both, so the ratio stays clear of 1 on a loaded machine too.
+((at_1x * 2 > at_4x * 3)) || fail "lesson 6 took $at_4x ms at 4x and $at_1x ms at 1x"
 
 measure
 designed="${WW}x$WH"
 xdotool key ctrl+plus ctrl+plus ctrl+plus
 zoomed_in() { measure && [[ "${WW}x$WH" == "$((2 * ${designed%x*}))x$((2 * ${designed#*x}))" ]]; }
 poll 3 zoomed_in || fail "at 200 % the client is ${WW}x$WH, expected twice $designed"
-sleep 0.3
-shot && convert "$WORK/shot.png" -crop "848x914+$WX+$WY" +repage "$WORK/zoomed.png"
 convert "$WORK/final.png" -filter point -resize 200% "$WORK/final-doubled.png"
-same_pictures "$WORK/zoomed.png" "$WORK/final-doubled.png" ||
-  fail "at 200 % the surface is not the final picture in 2 x 2 blocks"
+zoomed_surface() {
+  shot && convert "$WORK/shot.png" -crop "848x914+$WX+$WY" +repage "$WORK/zoomed.png" &&
+    same_pictures "$WORK/zoomed.png" "$WORK/final-doubled.png"
+}
+poll 3 zoomed_surface || fail "at 200 % the surface is not the final picture in 2 x 2 blocks"
 xdotool key ctrl+0
 designed_again() { measure && [[ "${WW}x$WH" == "$designed" ]]; }
 poll 3 designed_again || fail "Ctrl+0 left the client at ${WW}x$WH, expected $designed"
 kill -0 "$APP_PID" || fail "the program has ended"
-echo "controls: pause held the surface 2 s, a step added 1 point to $points, lesson 6 took $took ms at 4x, Back showed lesson 5's picture and the course ran to the same end; at 200 % the surface was that picture in 2 x 2 blocks"
+echo "controls: pause held the surface 2 s, a step added 1 point to $points, Back in lesson 6 showed lesson 5's picture and the course ran to the same end; lesson 6 took $at_4x ms at 4x, $at_1x ms at 1x; at 200 % the surface was that picture in 2 x 2 blocks"

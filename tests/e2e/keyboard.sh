@@ -7,9 +7,10 @@ source "$(dirname "$0")/lib.sh"
 [[ -n ${WM_PID:-} ]] || fail "this test needs a window manager: run it with E2E_WM=openbox"
 start_app "$TEXTS"
 xdotool windowactivate --sync "$WIN"
-sleep 0.3
+window_focused() { [[ $(xdotool getwindowfocus) == "$WIN" ]]; }
+poll 3 window_focused || fail "the window did not take the keyboard's focus"
 xdotool key Return
-sleep 0.3
+sleep 0.3 # no check for something that must not happen comes sooner
 button_enabled || fail "Enter in the text box pressed the button"
 xdotool key Tab Return
 wait_button_disabled 3 "Tab, Enter did not press the button"

@@ -254,6 +254,39 @@ check_label_separator() {
 # The surface, without its last column (under the text box), of the latest screenshot.
 crop_surface() { convert "$WORK/shot.png" -crop "424x457+$WX+$WY" +repage "$1"; }
 
+# The pure red points on a picture, and whether two pictures are equal pixel for pixel.
+red_points() { convert "$1" -format %c histogram:info:- | awk '/#FF0000/ { n += $1 } END { print n + 0 }'; }
+same_pictures() { [[ $(compare -metric AE "$1" "$2" null: 2>&1) == 0 ]]; }
+
+# Takes screenshots until two in a row show the same surface (a repaint that was asked for
+# has landed), within $2 seconds (3 if not given), and leaves that surface in $1.
+steady_surface() {
+  shot && crop_surface "$1"
+  surface_steady() {
+    cp "$1" "$WORK/steady-previous.png"
+    shot && crop_surface "$1" && same_pictures "$1" "$WORK/steady-previous.png"
+  }
+  poll "${2:-3}" surface_steady "$1" || fail "the surface did not stand still within ${2:-3} s"
+}
+
+# Polls until the surface equals picture $1, within $2 seconds; fails with $3 otherwise.
+wait_surface_equal() {
+  surface_is() { shot && crop_surface "$WORK/surface-now.png" && same_pictures "$WORK/surface-now.png" "$1"; }
+  poll "$2" surface_is "$1" || fail "$3"
+}
+
+# Clicks the button for each lesson named and finishes it at once with Alt+Right; the
+# window must have the keyboard's focus.
+finish_lessons_at_once() {
+  local lesson
+  for lesson; do
+    click_button
+    wait_button_disabled 3 "lesson $lesson"
+    xdotool key alt+Right
+    wait_button_enabled 3 "lesson $lesson finished at once by Alt+Right"
+  done
+}
+
 # Starts the program in an empty folder ($WORK/empty), takes lesson 1 and clicks into
 # lesson 2, whose every tick then fails to load its text: 0.1 s after the click, then
 # every 5 s. CLICKED_MS: when it clicked.

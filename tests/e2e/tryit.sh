@@ -8,62 +8,11 @@ source "$(dirname "$0")/lib.sh"
 [[ -n ${WM_PID:-} ]] || fail "this test needs a window manager: run it with E2E_WM=openbox"
 export XDG_DATA_HOME=$WORK/data # the learner's code is kept here
 
-red_points() { convert "$1" -format %c histogram:info:- | awk '/#FF0000/ { n += $1 } END { print n + 0 }'; }
-same_pictures() { [[ $(compare -metric AE "$1" "$2" null: 2>&1) == 0 ]]; }
-
-# Starts the program and puts its window in the screen's top left corner.
-start_at_the_left() {
-  start_app "$TEXTS"
-  xdotool windowmove --sync "$WIN" 0 0
-  settle
-}
-# The try-it window: opens it with Ctrl+E from the course window, moves it beside that
-# window and measures it into TX, TY (the client's top left on screen).
-open_tryit() {
-  xdotool windowactivate --sync "$WIN" key ctrl+e
-  TWIN=$(timeout 10 xdotool search --sync --onlyvisible --name '^Vyzkou' | head -1) ||
-    fail "Ctrl+E opened no window captioned 'Vyzkoušejte si' within 10 s"
-  xdotool windowmove --sync "$TWIN" 860 0
-  local course=$WIN
-  WIN=$TWIN && settle && TX=$WX TY=$WY
-  WIN=$course && measure
-  xdotool windowactivate --sync "$TWIN"
-}
-tryit_canvas() { shot && convert "$WORK/shot.png" -crop "424x457+$TX+$TY" +repage "$1"; }
-tryit_red_points() { tryit_canvas "$WORK/canvas.png" && red_points "$WORK/canvas.png"; }
-whole_sine() { [[ $(tryit_red_points) == 359 ]]; }
-# The message line's picture, and the marked line's colour anywhere in the editor.
-message_line() { convert "$WORK/shot.png" -crop "864x24+$((TX + 8))+$((TY + 501))" +repage "$1"; }
-marked_line_shown() {
-  convert "$WORK/shot.png" -crop "439x457+$((TX + 433))+$TY" +repage -format %c histogram:info:- |
-    grep -qi '#FFF0A0'
-}
-# Replaces the whole code by $1, typed as the learner types it, Return between the lines
-# (xdotool's type sends no line break that the toolkit takes as Return), and runs it.
-type_code() {
-  local line first=1
-  xdotool key --clearmodifiers ctrl+a
-  while IFS= read -r line; do
-    ((first)) || xdotool key --clearmodifiers Return
-    first=0
-    xdotool type --delay 4 -- "$line"
-  done <<<"$1"
-}
-type_and_run() {
-  type_code "$1"
-  xdotool key --clearmodifiers ctrl+Return
-}
-tryit_pixel() { convert "$WORK/shot.png" -format "%[hex:p{$((TX + $1)),$((TY + $2))}]" info: | cut -c1-6; }
-blue_box() { shot && [[ $(tryit_pixel 150 125) == 0000FF ]]; }
+source "$(dirname "$0")/tryit-lib.sh"
 
 start_at_the_left
 xdotool windowactivate --sync "$WIN"
-for lesson in 1 2 3 4; do
-  click_button
-  wait_button_disabled 3 "lesson $lesson"
-  xdotool key alt+Right
-  wait_button_enabled 3 "lesson $lesson finished at once by Alt+Right"
-done
+finish_lessons_at_once 1 2 3 4
 
 open_tryit
 tryit_canvas "$WORK/start.png"
@@ -90,13 +39,21 @@ same_pictures "$WORK/typed.png" "$WORK/course5.png" ||
 
 xdotool windowactivate --sync "$TWIN"
 shot && message_line "$WORK/message-before.png"
-type_and_run 'int a = 1
-int b = 2;
-'
-mistake_shown() { shot && message_line "$WORK/message.png" && ! same_pictures "$WORK/message.png" "$WORK/message-before.png" && marked_line_shown; }
+# A mistake on the first line, then one on the third: each marks its own line, so the
+# second band lies two of its heights below the first.
+type_and_run 'int a = Uhel;'
+mistake_shown() { shot && message_line "$WORK/message.png" && ! same_pictures "$WORK/message.png" "$WORK/message-before.png" && [[ -n $(marked_band) ]]; }
 poll 3 mistake_shown || fail "a mistake showed no message or marked no line"
+read -r first_top band_height <<<"$(marked_band)"
 tryit_canvas "$WORK/after-mistake.png"
 same_pictures "$WORK/after-mistake.png" "$WORK/typed.png" || fail "a program with a mistake drew"
+cp "$WORK/message.png" "$WORK/message-before.png"
+type_and_run 'int a = 1;
+int b = 2;
+int c = Uhel;'
+third_marked() { shot && message_line "$WORK/message.png" && read -r top _ <<<"$(marked_band)" && [[ ${top:-} == $((first_top + 2 * band_height)) ]]; }
+poll 3 third_marked ||
+  fail "a mistake on line 3 marked the band at $(marked_band), expected $((first_top + 2 * band_height)) (line 1: $first_top $band_height)"
 
 # An endless loop: Esc ends it at once, with a message of its own; left alone, the
 # interpreter's step cap ends it within a second, with another.
@@ -112,13 +69,13 @@ poll 30 capped || fail "the endless loop was not ended by the step cap, or not t
 # writes a character of it anew), and Esc stops it.
 credit_line() { convert "$WORK/shot.png" -crop "280x14+$((WX + 264))+$((WY + 552))" +repage "$1"; }
 type_and_run 'for (;;) { Image1->Canvas()->TextOut(10, 10, "smycka"); }'
-sleep 0.3
-shot && credit_line "$WORK/credit-1.png" && message_line "$WORK/running.png"
-sleep 1
-shot && credit_line "$WORK/credit-2.png" && message_line "$WORK/still-running.png"
+running_shown() { shot && message_line "$WORK/running.png" && ! same_pictures "$WORK/running.png" "$WORK/capped.png"; }
+poll 3 running_shown || fail "the drawing loop did not start"
+credit_line "$WORK/credit-1.png"
+credit_moved() { shot && credit_line "$WORK/credit-2.png" && ! same_pictures "$WORK/credit-1.png" "$WORK/credit-2.png"; }
+poll 3 credit_moved || fail "the course window's credit line stood still while the loop ran"
+message_line "$WORK/still-running.png"
 same_pictures "$WORK/running.png" "$WORK/still-running.png" || fail "the drawing loop ended by itself"
-! same_pictures "$WORK/credit-1.png" "$WORK/credit-2.png" ||
-  fail "the course window's credit line stood still while the loop ran"
 started=$(now_ms)
 xdotool key Escape
 stopped_again() { shot && message_line "$WORK/stopped-2.png" && same_pictures "$WORK/stopped-2.png" "$WORK/stopped.png"; }
