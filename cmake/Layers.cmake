@@ -1,5 +1,5 @@
 # The layers, lowest first: platform <- the window's declaration <- lessons, graph, marquee
-# <- app. A library may use the layers below it only; scripts/check-layers.py checks the
+# <- controls <- app; platform <- interpreter <- tryit <- app. A library may use the layers below it only; scripts/check-layers.py checks the
 # includes, and kg_links_alone the calls.
 
 # Our own code builds without a single warning; Qt's headers come in as system headers.
@@ -39,8 +39,8 @@ function(kg_add_test_suite name)
     PROPERTIES LABELS ${ARG_LABEL}
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8")
   add_test(NAME ${name}.cs_CZ
-    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/in-locale.sh cs_CZ.UTF-8 $<TARGET_FILE:${name}>
-            ${ARG_CZECH_ARGUMENTS})
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/in-locale.sh cs_CZ.UTF-8
+            ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}> ${ARG_CZECH_ARGUMENTS})
   set_tests_properties(${name}.cs_CZ PROPERTIES LABELS ${ARG_LABEL}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -150,7 +150,6 @@ class TimePace : public TObject {
 
   private:
     friend class TimerScheduler;
-    bool StandsStill() const { return (paused_ && !stepPending_) || held_ > 0; }
     std::optional<Clock::Time> ToClock(Clock::Time paced) const;
     void Reanchor();
 

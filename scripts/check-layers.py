@@ -21,7 +21,6 @@ QT_HEADER = re.compile(r'^(Q[A-Za-z0-9_]*|Qt[A-Za-z0-9_]*/.*|q[a-z0-9_]+\.h)$')
 FOLDERS = ("platform", "interpreter", "window", "app", "lessons", "graph", "marquee", "controls",
            "tryit", "tests", "bench")
 SEARCH_PATH = (".", "platform", "platform/testing", "tests/support")
-WINDOW = {"window/Unit1.h", "app/Unit1.cpp"}
 
 SYSTEM_HEADERS = set("""
 assert complex ctype errno fenv float inttypes iso646 limits locale math setjmp signal
