@@ -2,12 +2,14 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <cstdint>
 
 // A regular file open for reading: the one place where the platform asks the operating
-// system for files. This build has the POSIX version (RegularFilePosix.cpp); a Windows
-// build needs its own, opening with CreateFileW (read access, FILE_SHARE_READ,
-// OPEN_EXISTING), refusing what GetFileType does not call FILE_TYPE_DISK, reading with
-// ReadFile and describing errors with FormatMessageW.
+// system for files. The build picks the system's version: RegularFilePosix.cpp, or
+// RegularFileWindows.cpp, which opens with CreateFileW (read access, FILE_SHARE_READ, so
+// that a file another program holds open for writing cannot be read), refuses what
+// GetFileType does not call FILE_TYPE_DISK and describes errors with FormatMessageW, in
+// the system's language.
 class RegularFile {
   public:
     // Opens the file by a name resolved against the working directory, without waiting
@@ -27,7 +29,7 @@ class RegularFile {
 
   private:
     QString fileName_;
-    int descriptor_ = -1;
+    std::intptr_t handle_ = -1; // a file descriptor, or a Windows HANDLE
     qint64 size_ = 0;
 };
 

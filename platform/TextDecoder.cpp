@@ -1,5 +1,7 @@
 #include "TextDecoder.h"
 
+#include "AnsiCodePage.h"
+
 #include "Exceptions.h"
 
 #include <algorithm>
@@ -98,8 +100,8 @@ void TextDecoder::ChooseEncoding() {
         encoding_ = Encoding::Utf16BE;
         mark = 2;
     } else {
-        encoding_ = Encoding::Windows1250;
-        singleByte_.emplace("windows-1250");
+        encoding_ = Encoding::AnsiCodePage;
+        singleByte_.emplace(AnsiCodePageDecoder());
     }
     DecodeBody(head.sliced(mark));
 }
@@ -127,7 +129,7 @@ void TextDecoder::DecodeBody(QByteArrayView bytes) {
         carry_ = bytes.sliced(whole).toByteArray();
         return;
     }
-    case Encoding::Windows1250:
+    case Encoding::AnsiCodePage:
         Keep(*singleByte_, bytes);
         return;
     case Encoding::Unknown:

@@ -14,7 +14,8 @@
 //             empty text;
 //   FF FE     UTF-16 little-endian, FE FF big-endian, unit by unit (lone surrogates kept,
 //             an odd last byte ignored);
-//   otherwise windows-1250, the single-byte code page that covers Czech.
+//   otherwise the system's ANSI code page (AnsiCodePage.h): windows-1250, the single-byte
+//             code page that covers Czech, or on Windows the system's own.
 //
 // A text box takes a text only up to its first NUL, so the text ends at its first NUL,
 // which it keeps: what follows a NUL is never needed, except that UTF-8 is still
@@ -45,7 +46,7 @@ class TextDecoder {
     static QString Decode(QByteArrayView bytes);
 
   private:
-    enum class Encoding { Unknown, Utf8, Utf16LE, Utf16BE, Windows1250 };
+    enum class Encoding { Unknown, Utf8, Utf16LE, Utf16BE, AnsiCodePage };
 
     void ChooseEncoding();
     void DecodeBody(QByteArrayView bytes);

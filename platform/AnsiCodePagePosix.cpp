@@ -1,0 +1,5 @@
+#include "AnsiCodePage.h"
+
+QStringDecoder AnsiCodePageDecoder() {
+    return QStringDecoder("windows-1250");
+}
