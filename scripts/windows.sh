@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Everything for Windows, in one command: installs what is missing, cross-builds Qt for
+# Windows once (scripts/build-windows-qt.sh: about 40 minutes on two cores the first time,
+# nothing after), builds the program and its tests for Windows (the "windows" preset), runs
+# every Windows test under Wine on a virtual X server, and makes the installer and the
+# portable zip (scripts/package-windows.sh), whose install, start and uninstall are then
+# tested under Wine (tests/windows/installer.sh).
+#   scripts/windows.sh [ctest arguments]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+scripts/install-deps.sh
+scripts/install-windows-deps.sh
+scripts/build-windows-qt.sh
+
+cmake --preset windows >/dev/null
+cmake --build --preset windows
+ctest --preset windows "$@"
+
+version=$(sed -n 's/^project(KresleniGrafu VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+scripts/package-windows.sh build/windows "$version"
+tests/in-xvfb.sh "-screen 0 1800x1300x24" bash tests/windows/installer.sh \
+  "$root/build/windows/wine-run.sh" "$root/lessons/texts" \
+  "$root/build/windows/kresleni-grafu-$version-setup.exe" \
+  "$root/build/windows/tests/windows/kg_course_picture.exe"
