@@ -4,6 +4,8 @@
 # default), and does nothing when that folder already holds a finished build. Only what the
 # program uses: Core, Gui, Widgets, Test, the Windows platform plugin, PNG; shared libraries,
 # shipped as DLLs beside the program. The first build takes about 40 minutes on two cores.
+#   scripts/build-windows-qt.sh           builds it unless it is there
+#   scripts/build-windows-qt.sh --check   only says, by its exit code, whether it is there
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 prefix=${KG_WINDOWS_QT:-/opt/kresleni-grafu/qt6-mingw}
@@ -12,6 +14,9 @@ stamp="$prefix/.kresleni-grafu-built"
 
 if [[ -f "$stamp" ]]; then
   exit 0
+fi
+if [[ ${1:-} == --check ]]; then
+  exit 1
 fi
 "$repo/scripts/install-windows-deps.sh"
 
