@@ -81,10 +81,23 @@ void SetOpenFileNamePrompt(OpenFileNamePrompt prompt) {
     OpenPrompt() = std::move(prompt);
 }
 
+namespace {
+String& ChosenDataFolder() {
+    static String folder;
+    return folder;
+}
+} // namespace
+
 String ProgramDataFolder() {
-    String folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    String folder = ChosenDataFolder();
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(folder);
     return folder;
+}
+
+void SetProgramDataFolder(const String& folder) {
+    ChosenDataFolder() = folder;
 }
 
 String UserPicturesFolder() {

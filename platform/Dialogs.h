@@ -63,9 +63,13 @@ void SetSaveFileNamePrompt(SaveFileNamePrompt prompt);
 using OpenFileNamePrompt = std::function<std::optional<String>(const TOpenDialog& dialog)>;
 void SetOpenFileNamePrompt(OpenFileNamePrompt prompt);
 
-// The folder for the program's own data (under the freedesktop data folder on Linux), made
-// when it is missing; the system's standard paths name it from the program's name.
+// The folder for the program's own data (under the freedesktop data folder on Linux, the
+// user's roaming application data on Windows), made when it is missing; the system's
+// standard paths name it from the program's name.
 String ProgramDataFolder();
+// Puts the program's data folder elsewhere (tests, in their temporary folder); an empty
+// name gives the system's own back.
+void SetProgramDataFolder(const String& folder);
 
 // The user's folder for documents, as the desktop names it; the home folder where there is
 // none.

@@ -9,5 +9,6 @@ QString FileErrorMessage(const char* what, const QString& fileName, const QStrin
                                   trimmed.back().category() == QChar::Other_Control))
         trimmed.chop(1);
     return QStringLiteral("%1 \"%2\". %3")
-        .arg(QLatin1String(what), QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()), trimmed);
+        .arg(QLatin1String(what), QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()),
+             trimmed);
 }

@@ -46,7 +46,8 @@ RegularFile::~RegularFile() {
 
 qsizetype RegularFile::ReadSome(char* buffer, qsizetype max) {
     for (;;) {
-        const ssize_t got = ::read(static_cast<int>(handle_), buffer, static_cast<std::size_t>(max));
+        const ssize_t got =
+            ::read(static_cast<int>(handle_), buffer, static_cast<std::size_t>(max));
         if (got >= 0)
             return got;
         if (errno != EINTR)

@@ -20,8 +20,8 @@ HANDLE HandleOf(std::intptr_t handle) {
 RegularFile::RegularFile(const QString& fileName) : fileName_(fileName) {
     const QString path = QDir::toNativeSeparators(fileName);
     const HANDLE file =
-        CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), GENERIC_READ,
-                    FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), GENERIC_READ, FILE_SHARE_READ,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         ThrowOpenError(fileName, WindowsErrorDescription(GetLastError()));
     LARGE_INTEGER size{};

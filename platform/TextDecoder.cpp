@@ -1,7 +1,6 @@
 #include "TextDecoder.h"
 
 #include "AnsiCodePage.h"
-
 #include "Exceptions.h"
 
 #include <algorithm>

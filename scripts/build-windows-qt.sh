@@ -28,6 +28,11 @@ if [[ -z "$src" ]]; then
 fi
 [[ -n "$src" ]] || { echo "No source of qt6-base 6.4.2 in $work" >&2; exit 1; }
 
+# Qt 6.4.2's Windows plugin asks for the dynamic OpenGL loader even when OpenGL is left out,
+# which does not compile: without OpenGL there is no software OpenGL to ask about.
+sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
+  "$src/src/plugins/platforms/windows/qwindowswindow.cpp"
+
 start=$(date +%s)
 echo "Building Qt for Windows from $src into $prefix (about 40 minutes on two cores)"
 # Debian's source leaves out the Wintab header (tablets) and IAccessible2; the program needs

@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools
   qt6-base-dev-tools qt6-base-dev cmake ninja-build
-  wine wine64 nsis zip unzip
+  wine wine64 fonts-wine nsis zip unzip
   googletest dpkg-dev
 )
 

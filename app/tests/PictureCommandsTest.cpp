@@ -236,19 +236,23 @@ TEST_P(SaveFailureReason, IsToldInCzechInTheReport) {
                   ". Obrázek na ploše zůstává, můžete ho uložit jinam.");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Errors, SaveFailureReason,
-    testing::Values(
-        SaveErrorReason{"access_denied", EACCES, "do této složky nelze zapisovat"},
-        SaveErrorReason{"operation_not_permitted", EPERM, "do této složky nelze zapisovat"},
-        SaveErrorReason{"read_only_file_system", EROFS, "do této složky nelze zapisovat"},
-        SaveErrorReason{"no_space_left", ENOSPC, "na disku není dost místa"},
-        SaveErrorReason{"file_too_large", EFBIG, "na disku není dost místa"},
-        SaveErrorReason{"disk_quota_exceeded", EDQUOT, "na disku není dost místa"},
-        SaveErrorReason{"no_such_folder", ENOENT, "taková složka neexistuje"},
-        SaveErrorReason{"a_file_where_a_folder_should_be", ENOTDIR, "taková složka neexistuje"},
-        SaveErrorReason{"name_of_a_folder", EISDIR, "pod tímto jménem už je složka"},
-        SaveErrorReason{"name_too_long", ENAMETOOLONG, "jméno souboru je příliš dlouhé"}),
-    NameOfRow());
+const SaveErrorReason kSaveErrorReasons[] = {
+
+    SaveErrorReason{"access_denied", EACCES, "do této složky nelze zapisovat"},
+    SaveErrorReason{"operation_not_permitted", EPERM, "do této složky nelze zapisovat"},
+    SaveErrorReason{"read_only_file_system", EROFS, "do této složky nelze zapisovat"},
+    SaveErrorReason{"no_space_left", ENOSPC, "na disku není dost místa"},
+    SaveErrorReason{"file_too_large", EFBIG, "na disku není dost místa"},
+#ifdef EDQUOT // POSIX's; Windows has no quotas of that name
+    SaveErrorReason{"disk_quota_exceeded", EDQUOT, "na disku není dost místa"},
+#endif
+    SaveErrorReason{"no_such_folder", ENOENT, "taková složka neexistuje"},
+    SaveErrorReason{"a_file_where_a_folder_should_be", ENOTDIR, "taková složka neexistuje"},
+    SaveErrorReason{"name_of_a_folder", EISDIR, "pod tímto jménem už je složka"},
+    SaveErrorReason{"name_too_long", ENAMETOOLONG, "jméno souboru je příliš dlouhé"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Errors, SaveFailureReason, testing::ValuesIn(kSaveErrorReasons),
+                         NameOfRow());
 
 } // namespace

@@ -1,14 +1,17 @@
 #include "TemporaryWorkingDirectory.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
 TemporaryWorkingDirectory::TemporaryWorkingDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kg-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
+    QTemporaryDir made(QDir::tempPath() + QStringLiteral("/kg-XXXXXX"));
+    if (!made.isValid())
         throw std::runtime_error("cannot make a temporary folder");
-    path_ = pattern;
+    made.setAutoRemove(false); // removed with its content by the destructor
+    path_ = std::filesystem::path(made.path().toStdWString());
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(path_);
 }

@@ -18,13 +18,13 @@ class TryItFixture : public CourseFixture {
   protected:
     void SetUp() override {
         CourseFixture::SetUp();
-        setenv("XDG_DATA_HOME", (WorkDir() + "/data").toStdString().c_str(), 1);
+        SetProgramDataFolder(WorkDir() + "/data/kresleni-grafu");
     }
     void TearDown() override {
         SetSaveFileNamePrompt({});
         SetOpenFileNamePrompt({});
         CourseFixture::TearDown();
-        unsetenv("XDG_DATA_HOME");
+        SetProgramDataFolder({});
     }
 
     static TTryItForm& Open() {
