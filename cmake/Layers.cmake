@@ -35,7 +35,8 @@ function(kg_add_test_suite name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} kg_test_main)
   endif()
   kg_strict_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+  # Under Wine the first start of a program can take many seconds.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS ${ARG_LABEL}
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8")
   add_test(NAME ${name}.cs_CZ

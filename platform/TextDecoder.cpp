@@ -128,9 +128,15 @@ void TextDecoder::DecodeBody(QByteArrayView bytes) {
         carry_ = bytes.sliced(whole).toByteArray();
         return;
     }
-    case Encoding::AnsiCodePage:
-        Keep(*singleByte_, bytes);
+    case Encoding::AnsiCodePage: {
+        // Byte 0 is NUL in every ANSI code page, but Windows' own conversion drops it: the
+        // bytes up to the first NUL are decoded, and the NUL is kept as it is.
+        const qsizetype nul = bytes.indexOf('\0');
+        Keep(*singleByte_, nul < 0 ? bytes : bytes.first(nul));
+        if (nul >= 0)
+            KeepNul();
         return;
+    }
     case Encoding::Unknown:
         return;
     }
@@ -178,6 +184,14 @@ void TextDecoder::Keep(QStringDecoder& decoder, QByteArrayView bytes) {
     text_.resize(from + decoder.requiredSpace(bytes.size()));
     const QChar* end = decoder.appendToBuffer(text_.data() + from, bytes);
     text_.resize(end - text_.constData());
+    CheckKept(from);
+}
+
+void TextDecoder::KeepNul() {
+    if (endsAtNul_ || tooLong_)
+        return;
+    const qsizetype from = text_.size();
+    text_.append(QChar(u'\0'));
     CheckKept(from);
 }
 

@@ -52,6 +52,7 @@ class TextDecoder {
     void DecodeBody(QByteArrayView bytes);
     void DecodeUtf8(QByteArrayView bytes);
     void Keep(QStringDecoder& decoder, QByteArrayView bytes);
+    void KeepNul();
     void CheckKept(qsizetype from);
 
     qsizetype maxChars_;

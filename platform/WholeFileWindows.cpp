@@ -10,14 +10,20 @@
 
 namespace {
 
-[[noreturn]] void ThrowCreateError(const QString& fileName, DWORD error) {
-    throw EFCreateError(
-        FileErrorMessage("Cannot create file", fileName, WindowsErrorDescription(error)),
-        WindowsErrorCode(error));
-}
-
 const wchar_t* Wide(const QString& path) {
     return reinterpret_cast<const wchar_t*>(path.utf16());
+}
+
+[[noreturn]] void ThrowCreateError(const QString& fileName, DWORD error) {
+    std::error_code code = WindowsErrorCode(error);
+    // Windows refuses a file in a folder's place as "access denied", as it refuses a folder
+    // that takes no files; what the program tells the user differs.
+    const DWORD attributes = GetFileAttributesW(Wide(QDir::toNativeSeparators(fileName)));
+    if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        code = std::make_error_code(std::errc::is_a_directory);
+    throw EFCreateError(
+        FileErrorMessage("Cannot create file", fileName, WindowsErrorDescription(error)), code);
 }
 
 // A name for the new file in the target's folder that no other file has: the target's

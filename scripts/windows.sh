@@ -15,6 +15,10 @@ scripts/build-windows-qt.sh
 
 cmake --preset windows >/dev/null
 cmake --build --preset windows
+# One Wine server for the whole run: each test program then starts in about a second.
+build/windows/wine-run.sh cmd /c exit 0 # makes the build's Wine prefix on a first run
+WINEPREFIX=$root/build/windows/wine wineserver -p
+trap 'WINEPREFIX=$root/build/windows/wine wineserver -k 2>/dev/null || true' EXIT
 ctest --preset windows "$@"
 
 version=$(sed -n 's/^project(KresleniGrafu VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -179,6 +180,10 @@ const FailedSave kFailedSaves[] = {
 class FailedPictureSave : public PictureCommands, public testing::WithParamInterface<FailedSave> {};
 
 TEST_P(FailedPictureSave, IsReportedInCzechAndTheCourseGoesOnWithNothingLost) {
+#ifdef _WIN32
+    if (std::string_view(GetParam().name) == "folder_that_takes_no_files")
+        GTEST_SKIP() << "Wine lets its user write into every folder";
+#endif
     for (int lesson = 1; lesson <= 4; ++lesson)
         ASSERT_GE(ClickAndFinish(), 0);
     Click();

@@ -79,8 +79,9 @@ TEST_F(Projector, F11GoesFullScreenAtTheFittingStepAndBackToTheWindowsStep) {
     PressKeys(*Form1, "Ctrl++");
     PressKeys(*Form1, "F11");
     EXPECT_TRUE(Form1->FullScreen());
-    // The offscreen platform's screen is 800 × 600: the designed 792 × 566 fits at 100 % only.
-    ASSERT_EQ(Form1->ScreenSize(), QSize(800, 600));
+    // The offscreen platform's screen (800 × 600, or 800 × 800 on Windows) is narrower than
+    // 125 % of the designed 792 × 566: only 100 % fits.
+    ASSERT_LT(Form1->ScreenSize().width(), 990);
     EXPECT_EQ(Form1->Zoom(), 100);
     PressKeys(*Form1, "F11");
     EXPECT_FALSE(Form1->FullScreen());

@@ -1,5 +1,6 @@
 #include "CourseFixture.h"
 #include "RowNames.h"
+#include "SystemTexts.h"
 #include "lessons/LessonState.h"
 
 #include <cerrno>
@@ -59,9 +60,8 @@ TEST_P(MissingLessonFile, SkipsTheStepsAfterTheFailedLoadAndReportsEachFailure) 
     RemoveLessonFile(GetParam().file);
     EXPECT_EQ(RunCourse(), GetParam().stuckInLesson);
     ASSERT_EQ(reports_.size(), GetParam().reports);
-    const String expectedText =
-        String("Cannot open file \"%1\". %2.")
-            .arg(WorkDir() + "/" + name, String::fromLocal8Bit(std::strerror(ENOENT)));
+    const String expectedText = String("Cannot open file \"%1\". %2.")
+                                    .arg(SystemPath(WorkDir() + "/" + name), MissingFileReason());
     for (const auto& report : reports_) {
         EXPECT_EQ(report.text, expectedText);
         EXPECT_EQ(report.title, String("kresleni-grafu"));

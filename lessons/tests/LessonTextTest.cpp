@@ -2,6 +2,7 @@
 
 #include "CourseFixture.h"
 #include "Exceptions.h"
+#include "SystemTexts.h"
 
 #include <cerrno>
 #include <cstring>
@@ -22,7 +23,6 @@ class LessonTextLoad : public CourseFixture {
         }
         return {};
     }
-    static String Reason(int error) { return String::fromLocal8Bit(std::strerror(error)); }
 };
 
 TEST_F(LessonTextLoad, LoadsTheNamedFileFromTheWorkingDirectory) {
@@ -43,7 +43,8 @@ TEST_F(LessonTextLoad, MissingFileFailsWithFullPathAndSystemReasonAndKeepsTheBox
     RemoveLessonFile("t1_1.txt");
     const String before = MemoText();
     EXPECT_EQ(FailingLoad("t1_1.txt"),
-              String("Cannot open file \"%1\". %2").arg(FullPath("t1_1.txt"), Reason(ENOENT)));
+              String("Cannot open file \"%1\". %2")
+                  .arg(SystemPath(FullPath("t1_1.txt")), MissingFileReason()));
     EXPECT_EQ(MemoText(), before);
     EXPECT_FALSE(std::filesystem::exists("t1_1.txt")) << "a load never creates its file";
 }

@@ -1,5 +1,6 @@
 #include "Memo.h"
 
+#include "AnsiCodePage.h"
 #include "ApplicationOnVirtualClock.h"
 #include "DecodingFixtures.h"
 #include "Exceptions.h"
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,7 +47,26 @@ class TextBox : public testing::Test {
 
 class Decoding : public TextBox, public testing::WithParamInterface<DecodingFixture> {};
 
+// A text without a byte-order mark is read in the system's ANSI code page, which the
+// fixtures take to be windows-1250, a Czech system's. Elsewhere (Windows in another
+// language) the rows whose letters depend on it are left to the run under Czech settings.
+bool ReadInTheCzechCodePage() {
+    QStringDecoder decoder = AnsiCodePageDecoder();
+    return QString(decoder(QByteArrayView("\xE8"))) == QStringLiteral("č");
+}
+bool DependsOnTheCodePage(const QByteArray& bytes) {
+    const bool marked = bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") ||
+                        bytes.startsWith("\xFE\xFF");
+    const qsizetype nul = bytes.indexOf('\0');
+    const QByteArray beforeNul = nul < 0 ? bytes : bytes.first(nul);
+    return !marked && std::any_of(beforeNul.begin(), beforeNul.end(), [](char byte) {
+        return static_cast<unsigned char>(byte) >= 0x80;
+    });
+}
+
 TEST_P(Decoding, LoadedFileShowsItsDecodedTextWithCrLfLineBreaks) {
+    if (DependsOnTheCodePage(GetParam().bytes) && !ReadInTheCzechCodePage())
+        GTEST_SKIP() << "the system's code page is not windows-1250";
     Write(QStringLiteral("t.txt"), GetParam().bytes);
     memo.Lines().LoadFromFile(QStringLiteral("t.txt"));
     EXPECT_EQ(memo.Text(), GetParam().text);

@@ -101,6 +101,10 @@ TEST_F(SaveDialog, ThePromptAnswersInPlaceOfTheUserAndNoTickRunsUntilItHasAnswer
 }
 
 TEST(PicturesFolder, IsTheDesktopsPicturesFolderOrElseTheHomeFolder) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names the pictures folder itself (a known folder, never missing); "
+                    "the fall-back to the home folder is the freedesktop's";
+#endif
     const TemporaryWorkingDirectory home;
     const QByteArray previousHome = qgetenv("HOME");
     const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");

@@ -93,9 +93,9 @@ TEST_F(WindowsFiles, AFileThatAnotherProgramHoldsOpenForWritingIsNotRead) {
 
 TEST_F(WindowsFiles, ATextWithoutAMarkIsReadInTheSystemsAnsiCodePage) {
     Write("t.txt", "Kreslen\xED graf\xF9 \xE8\x9A");
-    wchar_t wide[16] = {};
+    wchar_t wide[64] = {};
     const int length =
-        MultiByteToWideChar(CP_ACP, 0, "Kreslen\xED graf\xF9 \xE8\x9A", -1, wide, 16);
+        MultiByteToWideChar(CP_ACP, 0, "Kreslen\xED graf\xF9 \xE8\x9A", -1, wide, 64);
     ASSERT_GT(length, 1);
     EXPECT_EQ(TextFile::Read("t.txt", 1000), QString::fromWCharArray(wide, length - 1));
     if (GetACP() == 1250) { // a Czech system: LANG=cs_CZ.UTF-8 under Wine
