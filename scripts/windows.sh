@@ -23,7 +23,7 @@ ctest --preset windows "$@"
 
 version=$(sed -n 's/^project(KresleniGrafu VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 scripts/package-windows.sh build/windows "$version"
-tests/in-xvfb.sh "-screen 0 1800x1300x24" bash tests/windows/installer.sh \
+bash tests/in-xvfb.sh "-screen 0 1800x1300x24" bash tests/windows/installer.sh \
   "$root/build/windows/wine-run.sh" "$root/lessons/texts" \
   "$root/build/windows/kresleni-grafu-$version-setup.exe" \
   "$root/build/windows/tests/windows/kg_course_picture.exe"

@@ -6,7 +6,8 @@
 ; FILES (written by scripts/windows.sh) removes, on uninstall, exactly the files and folders
 ; that were installed, so nothing else in the folder is touched: the learner's kept code
 ; lives elsewhere (%APPDATA%) and stays.
-Unicode true
+; A 64-bit installer for a 64-bit program: it runs where the program runs.
+Target amd64-unicode
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, as a teacher uses it for a classroom: installed silently
 # (/S) for the user alone, without an administrator, into the user's own programs folder,
-# with a Start-menu entry and an entry in the user's Apps list; the program started from
-# that Start-menu entry finds its lesson texts and draws the course's picture pixel for
+# with a Start-menu entry and an entry in the user's Apps list; the program started as that
+# entry starts it finds its lesson texts and draws the course's picture pixel for
 # pixel (the picture that the build's kg_course_picture leaves); uninstalled silently, it
 # leaves no file behind but the learner's own kept code.
 #   installer.sh <wine-run.sh> <lesson texts> <setup.exe> <kg_course_picture.exe>
@@ -15,6 +15,7 @@ programs="$user_dir/AppData/Local/Programs/Kreslení grafů"
 shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kreslení grafů.lnk"
 apps_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\KresleniGrafu'
 kept="$user_dir/AppData/Roaming/kresleni-grafu/vlastni-kod.cpp"
+winepath_of() { "$wine_run" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 
 (cd "$TEXTS" && "$wine_run" "$picture_tool" "$WORK/reference.png") >/dev/null 2>&1 ||
   fail "the course picture was not written"
@@ -24,13 +25,19 @@ kept="$user_dir/AppData/Roaming/kresleni-grafu/vlastni-kod.cpp"
 [[ -f "$programs/t1_1.txt" && -f "$programs/plugins/platforms/qwindows.dll" ]] ||
   fail "the lesson texts or the platform plugin are not beside the program"
 [[ -f $shortcut ]] || fail "no Start-menu entry: $shortcut"
-"$wine_run" reg query "$apps_key" /v DisplayName 2>/dev/null | grep -q 'Kreslení grafů' ||
+# reg prints in the console's code page: the key is read from an export (UTF-16) instead.
+"$wine_run" reg export "$apps_key" "$(winepath_of "$WORK/apps.reg")" /y >/dev/null 2>&1 ||
   fail "no entry in the user's Apps list ($apps_key)"
+iconv -f UTF-16 -t UTF-8 "$WORK/apps.reg" | grep -q '"DisplayName"="Kreslení grafů"' ||
+  fail "the Apps list's entry is not named 'Kreslení grafů': $(iconv -f UTF-16 -t UTF-8 "$WORK/apps.reg")"
 
-# Started from the Start-menu entry, as a learner starts it.
-"$wine_run" start "$("$wine_run" winepath -w "$shortcut" 2>/dev/null | tr -d '\r')"
+# The Start-menu entry points at the installed program; it is started as the entry starts
+# it, in its own folder. (Wine 8 does not open a .lnk through ShellExecute here: "File not
+# found"; Windows does.)
+strings -el "$shortcut" | grep -qx 'kresleni-grafu.exe' || fail "the Start-menu entry does not name kresleni-grafu.exe"
+(cd "$programs" && exec "$wine_run" kresleni-grafu.exe) >/dev/null 2>&1 &
 WIN=$(timeout 60 xdotool search --sync --onlyvisible --name '^Kreslení grafů$' | head -1) ||
-  fail "the Start-menu entry started no window within 60 s"
+  fail "the installed program showed no window within 60 s"
 APP_PID=$(xdotool getwindowpid "$WIN")
 measure
 xdotool windowactivate --sync "$WIN" 2>/dev/null || true
@@ -38,7 +45,7 @@ finish_lessons_at_once 1 2 3 4 5 6
 steady_surface "$WORK/surface.png"
 convert "$WORK/reference.png" -crop 424x457+0+0 +repage "$WORK/reference-cropped.png"
 same_pictures "$WORK/surface.png" "$WORK/reference-cropped.png" ||
-  fail "started from the Start menu, the program's surface differs from the course's picture"
+  fail "installed, the program's surface differs from the course's picture"
 kill "$APP_PID"
 APP_PID=
 
@@ -51,4 +58,4 @@ poll 60 gone || fail "the uninstaller left $(find "$programs" | head -5)"
 [[ ! -e $shortcut ]] || fail "the uninstaller left the Start-menu entry"
 ! "$wine_run" reg query "$apps_key" >/dev/null 2>&1 || fail "the uninstaller left the Apps entry"
 [[ -f $kept ]] || fail "the uninstaller removed the learner's kept code"
-echo "installer: installed per user without an administrator, started from the Start menu it drew the course's picture pixel for pixel; uninstalled, it left only the learner's code"
+echo "installer: installed per user without an administrator, with its Start-menu and Apps entries; started in its folder it drew the course's picture pixel for pixel; uninstalled, it left only the learner's code"
