@@ -131,7 +131,7 @@ const std::vector<Fact> kFacts = {
                          ? ""
                          : "the surface is larger"});
      }},
-    {"t1_3.txt", "Výšku obrázku zná až FormCreate (457 / 2 = 228)", 2,
+    {"t1_3.txt", "Výšku obrázku zná až FormCreate (457 / 2 dá 228)", 2,
      [] {
          return All(
              {Form1->Image1->Height() == 457 ? "" : "another height",
