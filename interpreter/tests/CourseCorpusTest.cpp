@@ -13,6 +13,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -59,18 +60,20 @@ std::string Handler(const std::string& test, const std::string& name) {
 }
 
 // The course as the snippets test types and runs it: the module's declarations, FormCreate,
-// each tick at which the texts say a handler acts, then the curves' 360 ticks each, the
-// step counter set back to 0 before a lesson as the button does.
+// then each lesson's handler for the lesson's ticks, the step counter set back to 0 before
+// a lesson as the button does.
 std::string TypedCourse() {
     const std::string test = FileText(KG_SNIPPETS_TEST);
     std::ostringstream program;
     program << ModuleLevel(test) << Handler(test, "FormCreate");
-    for (const char* tick :
-         {"Timer2Tick3", "Timer2Tick4", "Timer3Tick1", "Timer3Tick2", "Timer4Tick1", "Timer4Tick2"})
-        program << Handler(test, tick);
-    for (const char* curve : {"Timer5Timer", "Timer6Timer"})
-        program << "LessonStep = 0;\nfor (int tick = 1; tick <= 360; ++tick)\n"
-                << Handler(test, curve);
+    const std::pair<const char*, int> lessons[] = {{"Timer2Timer", 4},
+                                                   {"Timer3Timer", 2},
+                                                   {"Timer4Timer", 2},
+                                                   {"Timer5Timer", 360},
+                                                   {"Timer6Timer", 360}};
+    for (const auto& [handler, ticks] : lessons)
+        program << "LessonStep = 0;\nfor (int tick = 1; tick <= " << ticks << "; ++tick)\n"
+                << Handler(test, handler);
     return program.str();
 }
 

@@ -5,10 +5,10 @@
 #include "lessons/LessonFiles.h"
 #include "lessons/LessonState.h"
 
-#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -103,6 +103,24 @@ std::vector<int> CurveRows(int from, int to, TColor color) {
     return rows;
 }
 
+// The rows of the y axis's marks: black left of the axis, inside the frame.
+std::vector<int> YMarkRows() {
+    std::vector<int> rows;
+    for (int y = 1; y < kSurfaceHeight - 1; ++y)
+        if (Surface().Pixel(39, y) == clBlack)
+            rows.push_back(y);
+    return rows;
+}
+
+// The rows from..to that hold a pixel other than white in columns left..right.
+std::vector<int> InkRows(int left, int right, int from, int to) {
+    std::vector<int> rows;
+    for (int y = from; y <= to; ++y)
+        if (static_cast<int>(ColumnsIn(y, left, right, clWhite).size()) < right - left + 1)
+            rows.push_back(y);
+    return rows;
+}
+
 int lessonFiveMs = 0; // from the click to the button coming back
 
 const std::vector<Fact> kFacts = {
@@ -113,38 +131,40 @@ const std::vector<Fact> kFacts = {
                          ? ""
                          : "the surface is larger"});
      }},
-    {"t1_3.txt", "Dělení celých čísel zahodí zbytek, a tak OriginY = 228", 2,
+    {"t1_3.txt", "Výšku obrázku zná až FormCreate (457 / 2 dá 228)", 2,
      [] {
-         return LessonState.OriginY == 228 ? "" : "OriginY " + std::to_string(LessonState.OriginY);
+         return All(
+             {Form1->Image1->Height() == 457 ? "" : "another height",
+              LessonState.OriginY == 228 ? "" : "OriginY " + std::to_string(LessonState.OriginY)});
      }},
-    {"t1_3.txt",
-     "Osa x proto zabírá sloupce 38 až 402, celkem 365 pixelů, a o 2 pixely přesahuje osu y i "
-     "bod 360°",
-     2,
+    {"t1_3.txt", "LineTo vynechá koncový bod: osa x zabírá sloupce 38 až 402", 2,
      [] {
-         return All({Equal(ColumnsIn(228, 30, 410, clBlack), Every(38, 402, 1), "black in row 228"),
-                     ColumnsIn(228, 1, 423, clBlack).size() == 365 ? "" : "another length"});
+         return All({Equal(ColumnsIn(228, 1, 423, clBlack), Every(38, 402, 1), "black in row 228"),
+                     Is(402, 228, clBlack), Is(403, 228, clWhite)});
      }},
-    {"t1_3.txt", "Osa y zabírá řádky 10 až 446", 2,
+    {"t1_3.txt", "osa y řádky 10 až 446", 2,
      [] {
          return All({Is(40, 9, clWhite), Is(40, 10, clBlack), Is(40, 232, clBlack),
                      Is(40, 446, clBlack), Is(40, 447, clWhite)});
      }},
-    {"t1_3.txt", "Osy se kříží v počátku grafu (40, 228)", 2, [] { return Is(40, 228, clBlack); }},
-    {"t3_4.txt", "Svislé značky stojí po 30 pixelech", 3,
+    {"t1_3.txt", "Kříží se v počátku grafu (40, 228)", 2, [] { return Is(40, 228, clBlack); }},
+    {"t3_4.txt", "Jeden pixel osy x je jeden stupeň: značky stojí po 30°", 3,
+     [] {
+         // A label shows the degrees of its column: "30" at the first mark, "360" at the last.
+         return All(
+             {Equal(ColumnsIn(226, 41, 423, clBlack), Every(70, 400, 30), "marks in row 226"),
+              LabelAt(70, 233, "30"), LabelAt(400, 233, "360")});
+     }},
+    {"t3_5.txt", "Značek je 12, ve sloupcích 70 až 400", 3,
      [] {
          return Equal(ColumnsIn(226, 41, 423, clBlack), Every(70, 400, 30), "marks in row 226");
      }},
-    {"t3_5.txt", "Značek je 12, v x = 70 až 400", 3,
-     [] {
-         return Equal(ColumnsIn(226, 41, 423, clBlack), Every(70, 400, 30), "marks in row 226");
-     }},
-    {"t3_5.txt", "značky sahají 2 pixely nad osu a 1 pod ni", 3,
+    {"t3_5.txt", "sahají 2 pixely nad osu a 1 pod ni", 3,
      [] {
          return All({Is(100, 225, clWhite), Is(100, 226, clBlack), Is(100, 227, clBlack),
                      Is(100, 229, clBlack), Is(100, 230, clWhite)});
      }},
-    {"t3_5.txt", "popisků je tedy 13", 3,
+    {"t3_5.txt", "napíše 13 popisků", 3,
      [] {
          for (int i = 0; i <= 12; ++i)
              if (std::string r = LabelAt(40 + 30 * i, 233, std::to_string(30 * i).c_str());
@@ -152,67 +172,60 @@ const std::vector<Fact> kFacts = {
                  return r;
          return std::string();
      }},
-    {"t3_5.txt", "popisek „0“ tak přemaže kus osy y od řádku 233 dolů", 3,
+    {"t3_5.txt", "„0“ přemaže osu y v řádcích 233 až 245", 3,
      [] {
-         return All({Is(40, 232, clBlack), Is(40, 233, clWhite)});
+         return All({Is(40, 232, clBlack), Is(40, 233, clWhite), Is(40, 245, clWhite),
+                     Is(40, 246, clBlack)});
      }},
-    {"t4_4.txt", "Značky stojí po 20 pixelech, hodnotě 1 odpovídá 200 pixelů", 4,
+    {"t4_4.txt", "Jednotka má 200 pixelů: značky stojí po 20 pixelech, tedy po 0,1", 4,
      [] {
-         std::vector<int> rows; // left of the y axis, inside the frame
-         for (int y = 1; y < kSurfaceHeight - 1; ++y)
-             if (Surface().Pixel(39, y) == clBlack)
-                 rows.push_back(y);
-         return All({Equal(rows, Every(28, 428, 20), "marks in column 39"),
-                     LabelAt(15, 228 - 200 - 8, "1")});
+         return All({Equal(YMarkRows(), Every(28, 428, 20), "marks in column 39"),
+                     LabelAt(15, 228 - 200 - 8, "1"), LabelAt(15, 228 - 180 - 8, "0,9")});
      }},
-    {"t4_5.txt", "osa x je při i = 10", 4,
+    {"t4_5.txt", "Rozsah −1 až 1 zabere 400 pixelů, značky po 20", 4,
      [] {
-         std::vector<int> rows;
-         for (int y = 1; y < kSurfaceHeight - 1; ++y)
-             if (Surface().Pixel(39, y) == clBlack)
-                 rows.push_back(y);
-         return All({rows.size() == 21 ? "" : std::to_string(rows.size()) + " marks",
-                     Is(39, 228, clBlack)});
-     }},
-    {"t4_5.txt", "v českém je to čárka: „-0,9“", 4,
-     [] {
-         return All({LabelAt(15, 420, "-1"), LabelAt(15, 400, "-0,9"), LabelAt(15, 220, "0"),
+         return All({Equal(YMarkRows(), Every(28, 428, 20), "marks in column 39"),
+                     LabelAt(15, 420, "-1"), LabelAt(15, 400, "-0,9"), LabelAt(15, 220, "0"),
                      LabelAt(15, 40, "0,9"), LabelAt(15, 20, "1")});
      }},
-    {"t4_5.txt", "Popisek začíná ve sloupci 15, aby se i „-0,9“ vešel před značky", 4,
+    {"t4_5.txt", "Popisky posunuté o 8 řádků výš mají číslice od 6 řádků nad značkou po 1 pod ni",
+     4,
      [] {
-         int widest = 0;
-         for (int tenths = -10; tenths <= 10; ++tenths)
-             widest = std::max(widest, Surface().TextExtent(FloatToStr(tenths / 10.0)).width());
-         const int right = 15 + widest - 1;
-         return All({LabelAt(15, 400, "-0,9"),
-                     right < 38 ? "" : "a label reaches column " + std::to_string(right)});
-     }},
-    {"t4_5.txt", "Text posuneme o 8 řádků výš, o půl jeho výšky", 4,
-     [] {
-         const int height = Surface().TextExtent("0,9").height();
-         return height >= 13 && height <= 19
-                    ? ""
-                    : "the text is " + std::to_string(height) + " rows high";
+         // The labels of digits alone, by the row of their mark: their ink, left of the marks.
+         const std::pair<int, const char*> labels[] = {{28, "1"}, {228, "0"}, {428, "-1"}};
+         for (const auto& [mark, text] : labels)
+             if (std::string r =
+                     All({LabelAt(15, mark - 8, text), Equal(InkRows(15, 36, mark - 8, mark + 4),
+                                                             Every(mark - 6, mark + 1, 1), text)});
+                 !r.empty())
+                 return r;
+         return std::string();
      }},
     {"t1_5.txt", "90° je v (130, 28), 270° v (310, 428)", 5,
      [] {
          return All({Is(130, 28, clRed), Is(310, 428, clRed)});
      }},
-    {"t1_5.txt", "Body jsou v krocích 1 až 359, krok 360 jen zpřístupní tlačítko", 5,
+    {"t1_5.txt", "v krocích 1 až 359 nakreslí bod", 5,
      [] {
-         return All({Equal(CurveRows(40, 40, clRed), {}, "red at 0°"),
-                     Equal(CurveRows(400, 400, clRed), {}, "red at 360°"),
-                     CurveRows(41, 399, clRed).size() == 359 ? "" : "not 359 points",
-                     lessonFiveMs == 100 + 359 * 10 ? "" : "button back after another tick"});
+         return All({CurveRows(41, 399, clRed).size() == 359 ? "" : "not 359 points",
+                     Equal(CurveRows(40, 40, clRed), {}, "red at 0°"),
+                     Equal(CurveRows(400, 400, clRed), {}, "red at 360°")});
      }},
-    {"t1_5.txt", "Interval časovače 5 ms systém prodlouží na 10 ms", 5,
-     [] { return Form1->Timer5->Interval() == 5u ? "" : "another interval"; }},
-    {"t1_5.txt", "od prvního bodu po tlačítko tak uplyne nejméně 3,59 s", 5,
+    {"t1_5.txt", "Pro 0° a 360° je sinus nula a bod by jen přebarvil osu x", 5,
      [] {
-         // On the virtual clock every tick comes at the least spacing, 10 ms.
+         return All({Is(40, 228, clBlack), Is(400, 228, clBlack)});
+     }},
+    {"t1_5.txt", "krok 360 místo bodu zpřístupní tlačítko", 5,
+     [] { return lessonFiveMs == 100 + 359 * 10 ? "" : "button back after another tick"; }},
+    {"t1_5.txt", "Interval 5 ms systém prodlouží na 10 ms", 5,
+     [] { return Form1->Timer5->Interval() == 5u ? "" : "another interval"; }},
+    {"t1_5.txt", "při rychlosti 1× tak od prvního bodu po tlačítko uplyne nejméně 3,59 s", 5,
+     [] {
+         // The course runs at 1×, and on the virtual clock every tick comes at the least
+         // spacing, 10 ms.
          const int curveMs = lessonFiveMs - 100; // from the first point to the button
-         return curveMs == 3590 ? "" : std::to_string(curveMs) + " ms";
+         return All({Form1->CoursePace->GetSpeed() == TimePace::Speed{1, 1} ? "" : "not at 1×",
+                     curveMs == 3590 ? "" : std::to_string(curveMs) + " ms"});
      }},
     {"t1_6.txt", "první bod je (41, 28)", 6, [] { return Is(41, 28, clBlue); }},
     {"t1_6.txt", "v (130, 228) a (310, 228), pro 180° dole v (220, 428)", 6,

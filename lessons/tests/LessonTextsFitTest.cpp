@@ -9,7 +9,9 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -90,6 +92,31 @@ TEST_P(NarrationBoxInFont, ACodeLineWiderThanTheBoxIsFoundWrapped) {
 
 INSTANTIATE_TEST_SUITE_P(Fonts, NarrationBoxInFont, testing::ValuesIn(kFonts),
                          [](const auto& row) { return RowName(row.param); });
+
+// The code lines (indented by two spaces) that hold a character outside ASCII: a compiler
+// takes the code as it stands, and rejects a no-break space or a typographic minus.
+std::vector<std::string> NonAsciiCodeLines(const std::string& bytes) {
+    std::vector<std::string> found;
+    std::istringstream lines(bytes);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("  ", 0) == 0 && std::any_of(line.begin(), line.end(), [](char c) {
+                return static_cast<unsigned char>(c) >= 0x80;
+            }))
+            found.push_back(line);
+    return found;
+}
+
+TEST(NonAsciiCodeLines, FindsTypographyInCodeAndLeavesTheProseAlone) {
+    const std::string text = "\xEF\xBB\xBFNADPIS\r\nVlevo\xC2\xA0\xE2\x88\x92x:\r\n"
+                             "  int x = 1;\r\n  y = Sin(2\xC2\xA0* x);\r\n  z = \xE2\x88\x92x;\r\n";
+    EXPECT_EQ(NonAsciiCodeLines(text),
+              (std::vector<std::string>{"  y = Sin(2\xC2\xA0* x);\r", "  z = \xE2\x88\x92x;\r"}));
+}
+
+TEST(ShippedLessonCode, IsPlainAscii) {
+    for (const char* name : LessonFile::All)
+        EXPECT_EQ(NonAsciiCodeLines(ShippedLessonBytes(name)), std::vector<std::string>()) << name;
+}
 
 // The reading-time rule: a text that the course shows for less than 15 s holds at most 3
 // words of prose for every second that it is shown, so that an ordinary reader finishes it
