@@ -231,6 +231,12 @@ Operand Compiler::Increment(const Node& node, bool discarded) {
 }
 
 Operand Compiler::Binary(const Node& node) {
+    if (node.text == "+" && node.Child(0)->kind == NodeKind::Text &&
+        node.Child(1)->kind == NodeKind::Text)
+        Fail(node.at, "dva texty v uvozovkách C++ nesečte (jsou to pole znaků); napište je za "
+                      "sebou jako jeden, " +
+                          Quoted("\"a\" \"b\"") +
+                          ", nebo začněte Stringem: " + Quoted("String(\"a\") + \"b\""));
     const Operand left = Value(*node.Child(0));
     const Operand right = Value(*node.Child(1));
     if (IsComparison(node.text))
@@ -443,8 +449,6 @@ Operand Compiler::Cast(const Node& node) {
     const ValueType type = node.text == "int"    ? ValueType::Int
                            : node.text == "bool" ? ValueType::Bool
                                                  : ValueType::Double;
-    if (value.type == ValueType::Color && type == ValueType::Double)
-        return Convert(Convert(value, ValueType::Int, node.at), type, node.at);
     if (!IsArithmetic(value.type) && value.type != ValueType::Color)
         Fail(node.at, NotConvertible(value.type, type));
     return Convert(value, type, node.at);

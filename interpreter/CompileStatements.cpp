@@ -64,6 +64,15 @@ void Compiler::Declare(const Node& declarator, ValueType type, bool constant) {
         Fail(declarator.at, Quoted(declarator.text) +
                                 " je v tomto bloku už deklarováno (na řádku " +
                                 std::to_string(earlier->second.line) + ")");
+    // C++ takes the outermost block of a for loop's body as the scope of its head.
+    for (const auto& [bodyScope, headScope] : forHeads_)
+        if (bodyScope == scopes_.size() - 1)
+            if (const auto head = scopes_[headScope].find(declarator.text);
+                head != scopes_[headScope].end())
+                Fail(declarator.at, Quoted(declarator.text) +
+                                        " je už deklarováno v hlavičce cyklu for (na řádku " +
+                                        std::to_string(head->second.line) +
+                                        "); v jeho těle ho nelze deklarovat znovu");
     std::optional<Operand> initial;
     if (!declarator.children.empty())
         initial = Expression(*declarator.Child(0));
@@ -86,6 +95,8 @@ void Compiler::Declare(const Node& declarator, ValueType type, bool constant) {
     variable.type = type;
     variable.place = Operand::Place::Variable;
     variable.slot = type == ValueType::Text ? NewText() : NewSlot();
+    if (initial && declarator.braced)
+        RefuseNarrowing(*initial, type, declarator.Child(0)->at);
     if (initial)
         Store(variable, *initial, declarator.Child(0)->at);
     else if (type == ValueType::Text)
@@ -93,6 +104,28 @@ void Compiler::Declare(const Node& declarator, ValueType type, bool constant) {
     else if (type != ValueType::Canvas)
         Emit(Op::Move, variable.slot, IntConstant(0), 0, declarator.at);
     scope[declarator.text] = {type, variable.slot, constant, declarator.at.line};
+}
+
+// In braces, int k{x}, C++ refuses a conversion that may lose the value: a floating number
+// to a whole one, long double to double, a whole number that is not a literal to a floating
+// one or to a narrower one.
+void Compiler::RefuseNarrowing(const Operand& value, ValueType to, TextPosition at) const {
+    using T = ValueType;
+    const T from = value.type;
+    bool narrowing = false;
+    if (to == T::Int || to == T::Long)
+        narrowing = IsFloating(from) || (from == T::Long && to == T::Int);
+    else if (to == T::Bool)
+        narrowing = from != T::Bool && !(from == T::Int && value.literal);
+    else if (to == T::Double)
+        narrowing = from == T::Extended || ((from == T::Int || from == T::Long) && !value.literal);
+    else if (to == T::Extended)
+        narrowing = (from == T::Int || from == T::Long) && !value.literal;
+    if (narrowing)
+        Fail(at, "v závorkách {} C++ nepřevede hodnotu typu " + TypeName(from) + " na " +
+                     TypeName(to) + ", protože by se mohla změnit (zúžení); převeďte ji " +
+                     Quoted("static_cast<" + TypeName(to) + ">(...)") + " nebo pište " +
+                     Quoted("="));
 }
 
 void Compiler::WarnOfAssignment(const Node& condition) {
@@ -154,7 +187,10 @@ void Compiler::For(const Node& node) {
     const int toTest = Emit(Op::Jump, 0, 0, 0, node.at);
     const int body = Here();
     loops_.emplace_back();
+    // LoopBody opens a scope, the body's block another
+    forHeads_.emplace_back(scopes_.size() + 1, scopes_.size() - 1);
     LoopBody(*node.Child(3));
+    forHeads_.pop_back();
     PatchTo(loops_.back().continues, Here());
     if (node.Child(2)->kind != NodeKind::Empty)
         Discarded(*node.Child(2)->Child(0));

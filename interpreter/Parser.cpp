@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kMaxNesting = 200;
+constexpr int kMaxElseIfs = 1000;
 // Operators in a row (a + b + c, x++ ++, f()()) nest the tree as deeply as parentheses do.
 constexpr int kMaxChain = 500;
 
@@ -17,6 +18,19 @@ const std::set<std::string, std::less<>> kTypeNames = {"int",    "double", "bool
 const std::set<std::string, std::less<>> kUnsupportedTypes = {
     "float",       "char",   "long",       "short",         "unsigned", "signed",
     "std::string", "string", "AnsiString", "UnicodeString", "size_t",   "std::size_t"};
+
+// The words of C++ that cannot name a variable.
+const std::set<std::string, std::less<>> kKeywords = {
+    "alignas",  "alignof",  "and",         "asm",      "auto",      "bool",      "break",
+    "case",     "catch",    "char",        "class",    "const",     "constexpr", "continue",
+    "default",  "delete",   "do",          "double",   "else",      "enum",      "explicit",
+    "extern",   "false",    "float",       "for",      "friend",    "goto",      "if",
+    "inline",   "int",      "long",        "mutable",  "namespace", "new",       "noexcept",
+    "not",      "nullptr",  "operator",    "or",       "private",   "protected", "public",
+    "register", "return",   "short",       "signed",   "sizeof",    "static",    "struct",
+    "switch",   "template", "this",        "throw",    "true",      "try",       "typedef",
+    "typename", "union",    "unsigned",    "using",    "virtual",   "void",      "volatile",
+    "while",    "xor",      "static_cast", "decltype", "concept",   "requires",  "consteval"};
 
 struct Unsupported {
     const char* word;
@@ -207,13 +221,21 @@ class Parser {
         return condition;
     }
 
+    // An else if chain nests the tree, though not the program as its reader sees it: its
+    // length has a bound of its own, well above any chain written by hand.
     NodePtr If() {
         auto node = Make(NodeKind::If, Take().at);
         node->children.push_back(Condition());
         node->children.push_back(Statement());
         if (Current().IsName("else")) {
             Take();
-            node->children.push_back(Statement());
+            if (Current().IsName("if") && elseIfs_ < kMaxElseIfs) {
+                ++elseIfs_;
+                node->children.push_back(If());
+                --elseIfs_;
+            } else {
+                node->children.push_back(Statement());
+            }
         }
         return node;
     }
@@ -303,8 +325,10 @@ class Parser {
         if (!kTypeNames.contains(type.text) && type.text != "void")
             Fail(type.at, "za " + Quoted("const") + " chybí typ");
         node->text = type.text;
-        if (Current().IsName("const"))
+        if (Current().IsName("const")) { // int const n: const after the type, as valid
+            node->constant = true;
             Take();
+        }
         do {
             node->children.push_back(Declarator(type));
         } while (Accept(","));
@@ -336,6 +360,9 @@ class Parser {
                                    Quoted("TCanvas* canvas = Image1->Canvas();"));
         if (Current().kind != TokenKind::Name)
             Fail(Current().at, "za typem " + type.text + " chybí název proměnné");
+        if (kKeywords.contains(Current().text))
+            Fail(Current().at, Quoted(Current().text) +
+                                   " je klíčové slovo jazyka C++; proměnná se tak jmenovat nesmí");
         auto node = Make(NodeKind::Declarator, Current().at);
         node->text = Take().text;
         if (Current().Is("(") && (Ahead(1).Is(")") || IsTypeWord(Ahead(1))))
@@ -346,8 +373,12 @@ class Parser {
             Fail(Current().at, "pole tu nejsou podporována");
         if (Accept("=")) {
             node->children.push_back(Assignment());
+        } else if (Current().Is("{") && Ahead(1).Is("}")) { // int k{}: zero
+            Take();
+            Take();
         } else if (Current().Is("(") || Current().Is("{")) {
             const std::string close = Take().text == "(" ? ")" : "}";
+            node->braced = close == "}";
             node->children.push_back(Assignment());
             Expect(close);
         }
@@ -621,11 +652,12 @@ class Parser {
     std::vector<Token> tokens_;
     std::size_t pos_ = 0;
     int depth_ = 0;
+    int elseIfs_ = 0;
     int chain_ = 0;
 };
 
 } // namespace
 
-NodePtr ParseProgram(std::string_view source) {
-    return Parser(Tokenize(source)).Program();
+NodePtr ParseProgram(std::string_view source, std::vector<std::string>* headers) {
+    return Parser(Tokenize(source, headers)).Program();
 }
