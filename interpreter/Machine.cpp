@@ -26,12 +26,12 @@ std::string DoesNotFit(long double value, const char* type) {
     return "číslo " + Number(value) + " se nevejde do typu " + type;
 }
 
-// Whether a floating value truncated toward zero lies within the integer type: from -2^31
-// up to but not including 2^31 (2^63 for 64 bits), both powers exact in any floating type.
+// Whether a floating value truncated toward zero lies within the integer type: above
+// -2^31 - 1 and below 2^31 (2^63 for 64 bits), all exact in a long double's 64-bit
+// significand, where a double would round -2^63 - 1 to -2^63.
 template <typename Integer> bool Fits(long double value) {
     constexpr long double low = static_cast<long double>(std::numeric_limits<Integer>::min());
-    const long double whole = std::trunc(value);
-    return whole >= low && whole < -low;
+    return value > low - 1 && value < -low;
 }
 
 // b / c or b % c (`modulo`), or why C++ leaves it undefined.
