@@ -10,6 +10,7 @@ void Compiler::Statement(const Node& node) {
     case NodeKind::Block:
         return Block(node);
     case NodeKind::Expression:
+        WarnOfNoEffect(*node.Child(0));
         Discarded(*node.Child(0));
         return;
     case NodeKind::Declaration:
@@ -126,6 +127,34 @@ void Compiler::RefuseNarrowing(const Operand& value, ValueType to, TextPosition 
                      TypeName(to) + ", protože by se mohla změnit (zúžení); převeďte ji " +
                      Quoted("static_cast<" + TypeName(to) + ">(...)") + " nebo pište " +
                      Quoted("="));
+}
+
+namespace {
+
+// Whether evaluating the expression changes anything: an assignment, ++, --, a call.
+bool HasEffect(const Node& node) {
+    if (node.kind == NodeKind::Assignment || node.kind == NodeKind::Increment ||
+        node.kind == NodeKind::Call)
+        return true;
+    for (const NodePtr& child : node.children)
+        if (HasEffect(*child))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// OriginX == 50; computes a value and drops it, as g++ and clang warn.
+void Compiler::WarnOfNoEffect(const Node& expression) {
+    if (HasEffect(expression))
+        return;
+    const bool comparison = expression.kind == NodeKind::Binary && expression.text == "==";
+    out_.warnings.push_back(
+        {expression.at,
+         comparison
+             ? "porovnání " + Quoted("==") + " tu nic nezmění; přiřazení se píše " + Quoted("=")
+             : std::string("tento příkaz nic nezmění: hodnota výrazu se nikam neuloží"),
+         true});
 }
 
 void Compiler::WarnOfAssignment(const Node& condition) {

@@ -60,6 +60,7 @@ class Compiler {
     void LoopJump(const Node& node);
     void LoopBody(const Node& body);
     void WarnOfAssignment(const Node& condition);
+    void WarnOfNoEffect(const Node& expression);
     void RefuseNarrowing(const Operand& value, ValueType to, TextPosition at) const;
     static bool TakesNoStep(const Node& node);
 

@@ -1,9 +1,11 @@
 #include "Parser.h"
 
+#include "Builtins.h"
 #include "Lexer.h"
 #include "NearestName.h"
 
 #include <array>
+#include <cctype>
 #include <set>
 
 namespace {
@@ -162,7 +164,14 @@ class Parser {
             if (token.text == "do")
                 return DoWhile();
             if (token.text == "else")
-                Fail(token.at, Quoted("else") + " bez " + Quoted("if"));
+                Fail(token.at, Quoted("else") + " bez " + Quoted("if") +
+                                   (!openBlocks_.empty() && openBlocks_.back().afterIf
+                                        ? "; nechybí před ním " + Quoted("}") +
+                                              ", která uzavře blok z řádku " +
+                                              std::to_string(openBlocks_.back().at.line) + "?"
+                                        : ""));
+            if (Ahead(1).Is("("))
+                MisspelledKeyword(token);
             if (token.text == "break" || token.text == "continue")
                 return Jump(token.text == "break" ? NodeKind::Break : NodeKind::Continue);
             if (token.text == "return")
@@ -200,8 +209,27 @@ class Parser {
         Fail(type.at, message);
     }
 
+    // If(x), whlie (x): a call of a function that does not exist, where a keyword was meant.
+    static void MisspelledKeyword(const Token& word) {
+        static const std::vector<std::string> keywords = {"if", "while", "for", "switch", "return"};
+        const auto nearest = NearestName(word.text, keywords);
+        if (!nearest || FindFunction(word.text))
+            return;
+        Fail(word.at,
+             "neznámé slovo " + Quoted(word.text) + ", myslíte " + Quoted(*nearest) + "?" +
+                 (Lowered(word.text) == *nearest ? " C++ rozlišuje malá a velká písmena." : ""));
+    }
+
+    static std::string Lowered(std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    }
+
     NodePtr Block() {
         const TextPosition open = Take().at;
+        openBlocks_.push_back({open, blockAfterIf_});
+        blockAfterIf_ = false;
         auto block = Make(NodeKind::Block, open);
         while (!Accept("}")) {
             if (Current().kind == TokenKind::End)
@@ -209,6 +237,7 @@ class Parser {
                                        std::to_string(open.line));
             block->children.push_back(Statement());
         }
+        openBlocks_.pop_back();
         return block;
     }
 
@@ -226,6 +255,7 @@ class Parser {
     NodePtr If() {
         auto node = Make(NodeKind::If, Take().at);
         node->children.push_back(Condition());
+        blockAfterIf_ = Current().Is("{");
         node->children.push_back(Statement());
         if (Current().IsName("else")) {
             Take();
@@ -462,8 +492,11 @@ class Parser {
                                      ? "; logické spojky se píší " + Quoted(op.text + op.text)
                                      : ""));
             if (level == 7)
-                Fail(op.at, "operátor " + Quoted(op.text) +
-                                " tu není podporován; text se kreslí na plátno (TextOut)");
+                Fail(op.at, left->kind == NodeKind::Name && left->text.ends_with("cout")
+                                ? "operátor " + Quoted(op.text) +
+                                      " tu není podporován; text se kreslí na plátno (TextOut)"
+                                : "bitový posun " + Quoted(op.text) +
+                                      " tu není podporován; násobte nebo dělte dvěma");
             auto node = Make(level <= 1 ? NodeKind::Logical : NodeKind::Binary, op.at);
             node->text = op.text;
             node->children.push_back(std::move(left));
@@ -653,6 +686,12 @@ class Parser {
     std::size_t pos_ = 0;
     int depth_ = 0;
     int elseIfs_ = 0;
+    struct OpenBlock {
+        TextPosition at;
+        bool afterIf; // the block of an if's statement, after which an else may come
+    };
+    std::vector<OpenBlock> openBlocks_;
+    bool blockAfterIf_ = false;
     int chain_ = 0;
 };
 
