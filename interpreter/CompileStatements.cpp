@@ -104,6 +104,8 @@ void Compiler::Declare(const Node& declarator, ValueType type, bool constant) {
         Emit(Op::MoveText, variable.slot, TextConstant(""), 0, declarator.at);
     else if (type != ValueType::Canvas)
         Emit(Op::Move, variable.slot, IntConstant(0), 0, declarator.at);
+    if (!initial && !declarator.braced && type != ValueType::Text && type != ValueType::Canvas)
+        unassigned_[variable.slot] = declarator.text;
     scope[declarator.text] = {type, variable.slot, constant, declarator.at.line};
 }
 

@@ -81,6 +81,7 @@ class Compiler {
     void CondJump(const Node& node, bool when, std::vector<int>& jumps);
     Operand Read(const Operand& operand, TextPosition at);
     void Store(const Operand& target, const Operand& value, TextPosition at);
+    void WarnIfUnassigned(int slot, TextPosition at);
 
     // CompileConversions.cpp
     Operand Convert(const Operand& operand, ValueType to, TextPosition at);
@@ -145,4 +146,5 @@ class Compiler {
     std::vector<int> returns_;
     std::map<std::int32_t, int> intConstants_;
     std::map<double, int> doubleConstants_;
+    std::map<int, std::string> unassigned_; // slots of variables declared without a value
 };

@@ -404,6 +404,7 @@ class Parser {
         if (Accept("=")) {
             node->children.push_back(Assignment());
         } else if (Current().Is("{") && Ahead(1).Is("}")) { // int k{}: zero
+            node->braced = true;
             Take();
             Take();
         } else if (Current().Is("(") || Current().Is("{")) {

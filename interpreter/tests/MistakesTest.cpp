@@ -107,6 +107,12 @@ const Mistake kMistakes[] = {
      "„else“ bez „if“; nechybí před ním „}“, která uzavře blok z řádku 1?"},
     {"OriginX = OriginX << 1;", 1, 19,
      "bitový posun „<<“ tu není podporován; násobte nebo dělte dvěma"},
+    {"int n;\nOriginX = n + 1;\nn = 2;", 2, 11,
+     "proměnná „n“ se tu čte dřív, než dostala hodnotu; C++ ji nechá neurčenou (zde by měla 0)",
+     true},
+    {"double s;\ns += Angle;", 2, 3,
+     "proměnná „s“ se tu čte dřív, než dostala hodnotu; C++ ji nechá neurčenou (zde by měla 0)",
+     true},
     // what C++ refuses
     {"int const n = 5;\nn = 6;", 2, 3, "do konstanty „n“ nelze přiřadit"},
     {"int for = 1;", 1, 5, "„for“ je klíčové slovo jazyka C++; proměnná se tak jmenovat nesmí"},
