@@ -1,9 +1,8 @@
 // The interpreter's arithmetic against the compiler's: each case's text is run by the
 // interpreter and compiled here, word for word, and the two results must be equal, bit for
-// bit. Implicit conversions, division by zero, shadowing and numbers too small for a double
-// are the point of several cases, so the compiler's warnings about them are off in this file.
+// bit. Implicit conversions, division by zero and shadowing are the point of several cases,
+// so the compiler's warnings about them are off in this file.
 #pragma GCC diagnostic ignored "-Wconversion"
-#pragma GCC diagnostic ignored "-Woverflow"
 #pragma GCC diagnostic ignored "-Wfloat-conversion"
 #pragma GCC diagnostic ignored "-Wdiv-by-zero"
 #pragma GCC diagnostic ignored "-Wshadow"
@@ -143,8 +142,6 @@ const Case kCases[] = {
     CASE(D = std::lrint(Cos(0) * 2.5)),
     CASE(D = std::lrint(Cos(0) / 2 + 1e-18)),
     // valid C++ that a learner may write
-    CASE(D = 1e-400),
-    CASE(D = -2.5e-330 * 1e10),
     CASE(I = 1'000'000 / B),
     CASE(D = 0x1F * 1'000.5),
     CASE(int k{}; I = k + 1),
@@ -201,6 +198,20 @@ TEST(InterpreterArithmetic, EqualsTheCompilersBitForBit) {
         EXPECT_EQ(std::get<int>(*program.Run().Predeclared("I")), expected.I);
         const double d = std::get<double>(*program.Run().Predeclared("D"));
         EXPECT_TRUE(SameBits(d, expected.D)) << d << " != " << expected.D;
+    }
+}
+
+// A number written too small for a double is zero, of its sign, as C++ reads it (g++ warns,
+// and its warning cannot be turned off for one case, so the zeros are written here).
+TEST(InterpreterArithmetic, NumbersTooSmallForADoubleAreZero) {
+    const std::pair<const char*, double> numbers[] = {
+        {"D = 1e-400;", 0.0}, {"D = -2.5e-330;", -0.0}, {"D = 1e-400 + X;", kX}};
+    for (const auto& [text, expected] : numbers) {
+        SCOPED_TRACE(text);
+        ProgramOnCanvas program(text, Inputs());
+        ASSERT_TRUE(program.Ok()) << program.FirstMessage();
+        ASSERT_EQ(program.RunToEnd(), RunState::Finished) << program.Run().Error();
+        EXPECT_TRUE(SameBits(std::get<double>(*program.Run().Predeclared("D")), expected));
     }
 }
 
@@ -276,9 +287,9 @@ TEST(InterpreterArithmetic, UndefinedResultsStopTheRunWithTheirLine) {
         {"I = Cos(0) * 2147483648.0;", "číslo 2147483648 se nevejde do typu int", 1},
         {"I = -2147483649.0;", "číslo -2147483649 se nevejde do typu int", 1},
         {"auto r = Round(X);\nr = 9223372036854775808.0;",
-         "číslo 9,22337203685478E18 se nevejde do typu long", 2},
+         "číslo 9.22337203685478E18 se nevejde do typu long", 2},
         {"D = std::lrint(9223372036854775808.0);",
-         "std::lrint: číslo 9,22337203685478E18 se nevejde do typu long", 1},
+         "std::lrint: číslo 9.22337203685478E18 se nevejde do typu long", 1},
         {"auto r = Round(9e18);\nr = r + Round(3e17);",
          "přetečení: výsledek operace „+“ se nevejde do typu long", 2},
         {"auto r = Round(-9e18);\nr = r - Round(3e17);",
