@@ -1,6 +1,6 @@
-#include "Interpreter.h"
-
+// CheckProgram, the front door's reading and checking: the parser, then the compiler.
 #include "Compiler.h"
+#include "Interpreter.h"
 #include "Parser.h"
 
 namespace {
