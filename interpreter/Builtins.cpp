@@ -8,39 +8,61 @@
 
 namespace {
 
+// Each function in double and, for the overloads of <cmath>, in long double.
 struct MathName {
     std::string_view name;
     Math1Function function;
+    Math1ExtendedFunction extended;
 };
 
 const std::array kMath1 = {
-    MathName{"sin", [](double x) { return std::sin(x); }},
-    MathName{"cos", [](double x) { return std::cos(x); }},
-    MathName{"tan", [](double x) { return std::tan(x); }},
-    MathName{"asin", [](double x) { return std::asin(x); }},
-    MathName{"acos", [](double x) { return std::acos(x); }},
-    MathName{"atan", [](double x) { return std::atan(x); }},
-    MathName{"sqrt", [](double x) { return std::sqrt(x); }},
-    MathName{"exp", [](double x) { return std::exp(x); }},
-    MathName{"log", [](double x) { return std::log(x); }},
-    MathName{"log10", [](double x) { return std::log10(x); }},
-    MathName{"fabs", [](double x) { return std::fabs(x); }},
-    MathName{"floor", [](double x) { return std::floor(x); }},
-    MathName{"ceil", [](double x) { return std::ceil(x); }},
-    MathName{"round", [](double x) { return std::round(x); }},
-    MathName{"trunc", [](double x) { return std::trunc(x); }},
+    MathName{"sin", [](double x) { return std::sin(x); },
+             [](long double x) { return std::sin(x); }},
+    MathName{"cos", [](double x) { return std::cos(x); },
+             [](long double x) { return std::cos(x); }},
+    MathName{"tan", [](double x) { return std::tan(x); },
+             [](long double x) { return std::tan(x); }},
+    MathName{"asin", [](double x) { return std::asin(x); },
+             [](long double x) { return std::asin(x); }},
+    MathName{"acos", [](double x) { return std::acos(x); },
+             [](long double x) { return std::acos(x); }},
+    MathName{"atan", [](double x) { return std::atan(x); },
+             [](long double x) { return std::atan(x); }},
+    MathName{"sqrt", [](double x) { return std::sqrt(x); },
+             [](long double x) { return std::sqrt(x); }},
+    MathName{"exp", [](double x) { return std::exp(x); },
+             [](long double x) { return std::exp(x); }},
+    MathName{"log", [](double x) { return std::log(x); },
+             [](long double x) { return std::log(x); }},
+    MathName{"log10", [](double x) { return std::log10(x); },
+             [](long double x) { return std::log10(x); }},
+    MathName{"fabs", [](double x) { return std::fabs(x); },
+             [](long double x) { return std::fabs(x); }},
+    MathName{"floor", [](double x) { return std::floor(x); },
+             [](long double x) { return std::floor(x); }},
+    MathName{"ceil", [](double x) { return std::ceil(x); },
+             [](long double x) { return std::ceil(x); }},
+    MathName{"round", [](double x) { return std::round(x); },
+             [](long double x) { return std::round(x); }},
+    MathName{"trunc", [](double x) { return std::trunc(x); },
+             [](long double x) { return std::trunc(x); }},
 };
 
 struct Math2Name {
     std::string_view name;
     Math2Function function;
+    Math2ExtendedFunction extended;
 };
 
 const std::array kMath2 = {
-    Math2Name{"pow", [](double x, double y) { return std::pow(x, y); }},
-    Math2Name{"atan2", [](double x, double y) { return std::atan2(x, y); }},
-    Math2Name{"fmod", [](double x, double y) { return std::fmod(x, y); }},
-    Math2Name{"hypot", [](double x, double y) { return std::hypot(x, y); }},
+    Math2Name{"pow", [](double x, double y) { return std::pow(x, y); },
+              [](long double x, long double y) { return std::pow(x, y); }},
+    Math2Name{"atan2", [](double x, double y) { return std::atan2(x, y); },
+              [](long double x, long double y) { return std::atan2(x, y); }},
+    Math2Name{"fmod", [](double x, double y) { return std::fmod(x, y); },
+              [](long double x, long double y) { return std::fmod(x, y); }},
+    Math2Name{"hypot", [](double x, double y) { return std::hypot(x, y); },
+              [](long double x, long double y) { return std::hypot(x, y); }},
 };
 
 std::vector<BuiltinFunction> MakeFunctions() {
@@ -135,6 +157,28 @@ const std::vector<Math2Function>& Math2Functions() {
         all.reserve(kMath2.size());
         for (const Math2Name& math : kMath2)
             all.push_back(math.function);
+        return all;
+    }();
+    return functions;
+}
+
+const std::vector<Math1ExtendedFunction>& Math1ExtendedFunctions() {
+    static const std::vector<Math1ExtendedFunction> functions = [] {
+        std::vector<Math1ExtendedFunction> all;
+        all.reserve(kMath1.size());
+        for (const MathName& math : kMath1)
+            all.push_back(math.extended);
+        return all;
+    }();
+    return functions;
+}
+
+const std::vector<Math2ExtendedFunction>& Math2ExtendedFunctions() {
+    static const std::vector<Math2ExtendedFunction> functions = [] {
+        std::vector<Math2ExtendedFunction> all;
+        all.reserve(kMath2.size());
+        for (const Math2Name& math : kMath2)
+            all.push_back(math.extended);
         return all;
     }();
     return functions;

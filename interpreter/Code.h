@@ -19,6 +19,9 @@ union SlotValue {
     long double e;
 };
 
+// Nothing depends on the order of the opcodes: Machine::Run's switch names each of them and
+// has no default, so that an opcode added here and not run there fails the build, and each
+// helper that Run hands an opcode to stops the run with an error at one not its own.
 enum class Op : std::uint8_t {
     Halt,
     Step, // a: the line of the statement that starts here
@@ -86,6 +89,9 @@ enum class Op : std::uint8_t {
     ExtendedToLong,
     ExtendedToDouble,
     ExtendedToBool,
+    ColorToLong,
+    ColorToDouble,
+    ColorToExtended, // TColor is unsigned: its 32 bits as a number from 0
     // jumps to instruction a
     Jump,
     JumpIfFalse,
@@ -96,12 +102,16 @@ enum class Op : std::uint8_t {
     JumpNeI, // when b op c holds
     // the run-time; arguments in consecutive slots from b
     Math1,
-    Math2, // c: the function's number (MathFunctions)
+    Math2, // c: the function's number (Math1Functions, Math2Functions)
+    Math1E,
+    Math2E, // the same in long double
     SinE,
     CosE,
     RoundE,
     Lrint,
+    LrintE,
     AbsI,
+    AbsL,
     Rgb,
     IntToStr,
     FloatToStr,
@@ -140,8 +150,13 @@ struct CompiledProgram {
     std::vector<Predeclared> predeclared; // where the variables from outside are kept
 };
 
-// The run-time's functions of one and of two doubles, by number.
+// The run-time's functions of one and of two doubles, by number, and the same functions of
+// long doubles (their overloads in <cmath>), by the same numbers.
 using Math1Function = double (*)(double);
 using Math2Function = double (*)(double, double);
+using Math1ExtendedFunction = long double (*)(long double);
+using Math2ExtendedFunction = long double (*)(long double, long double);
 const std::vector<Math1Function>& Math1Functions();
 const std::vector<Math2Function>& Math2Functions();
+const std::vector<Math1ExtendedFunction>& Math1ExtendedFunctions();
+const std::vector<Math2ExtendedFunction>& Math2ExtendedFunctions();

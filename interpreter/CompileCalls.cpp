@@ -64,21 +64,33 @@ void Compiler::UnknownName(const std::string& name, TextPosition at,
     Fail(at, message);
 }
 
-// Compiles the arguments into consecutive slots, converted to the parameters' types; a text
-// parameter (at most one) goes to a text slot of its own.
-Compiler::ArgumentSlots Compiler::Arguments(const Node& call, const std::vector<ValueType>& types,
-                                            const std::string& name) {
+// The arguments' values, `count` of them, compiled in order.
+std::vector<Operand> Compiler::ArgumentValues(const Node& call, std::size_t count,
+                                              const std::string& name) {
     const std::size_t given = call.children.size() - 1;
-    if (given != types.size())
-        Fail(call.at, Quoted(name) + " potřebuje " + ::Arguments(types.size()) + ", ne " +
-                          std::to_string(given));
+    if (given != count)
+        Fail(call.at,
+             Quoted(name) + " potřebuje " + ::Arguments(count) + ", ne " + std::to_string(given));
+    std::vector<Operand> values;
+    for (std::size_t i = 1; i <= count; ++i)
+        values.push_back(Value(*call.Child(i)));
+    return values;
+}
+
+// Compiles the arguments (unless `values` holds them compiled) into consecutive slots,
+// converted to the parameters' types; a text parameter (at most one) goes to a text slot of
+// its own.
+Compiler::ArgumentSlots Compiler::Arguments(const Node& call, const std::vector<ValueType>& types,
+                                            const std::string& name, std::vector<Operand> values) {
+    if (values.empty())
+        values = ArgumentValues(call, types.size(), name);
     const auto numbers = std::count_if(types.begin(), types.end(),
                                        [](ValueType type) { return type != ValueType::Text; });
     ArgumentSlots placed{NewSlots(static_cast<int>(numbers)), 0};
     int next = placed.first;
     for (std::size_t i = 0; i < types.size(); ++i) {
         const Node& argument = *call.Child(i + 1);
-        const Operand value = Value(argument);
+        const Operand& value = values[i];
         if (!Converts(value.type, types[i]))
             Fail(argument.at, std::to_string(i + 1) + ". argument " + Quoted(name) + " má být " +
                                   Kind(types[i]) + ", ne " + TypeName(value.type) +
@@ -126,51 +138,101 @@ Operand Compiler::Call(const Node& node) {
 Operand Compiler::BuiltinCall(const Node& node, const BuiltinFunction& function) {
     using T = ValueType;
     const std::string name(function.name);
-    const TextPosition at = node.at;
-    const auto call = [&](Op op, const std::vector<T>& parameters, T result, int c = 0) {
+    const auto call = [&](Op op, const std::vector<T>& parameters, T result) {
         const int first = Arguments(node, parameters, name).first;
         Operand value = Temporary(result);
-        value.producedBy = Emit(op, value.slot, first, c, at);
+        value.producedBy = Emit(op, value.slot, first, 0, node.at);
         return value;
     };
     switch (function.kind) {
     case BuiltinKind::Math1:
-        return call(Op::Math1, {T::Double}, T::Double, function.index);
     case BuiltinKind::Math2:
-        return call(Op::Math2, {T::Double, T::Double}, T::Double, function.index);
+        return MathCall(node, function);
+    case BuiltinKind::Abs:
+        return AbsCall(node, function);
+    case BuiltinKind::MinMax:
+        return MinMaxCall(node, function);
     case BuiltinKind::Sin:
         return call(Op::SinE, {T::Extended}, T::Extended);
     case BuiltinKind::Cos:
         return call(Op::CosE, {T::Extended}, T::Extended);
     case BuiltinKind::Round:
         return call(Op::RoundE, {T::Extended}, T::Long);
-    case BuiltinKind::Lrint:
-        return call(Op::Lrint, {T::Double}, T::Long);
+    case BuiltinKind::Lrint: {
+        std::vector<Operand> values = ArgumentValues(node, 1, name);
+        const bool overloaded = name.starts_with("std::") || !cMaths_;
+        const bool extended = overloaded && values[0].type == T::Extended;
+        const int first = Arguments(node, {extended ? T::Extended : T::Double}, name, values).first;
+        Operand value = Temporary(T::Long);
+        value.producedBy = Emit(extended ? Op::LrintE : Op::Lrint, value.slot, first, 0, node.at);
+        return value;
+    }
     case BuiltinKind::Rgb:
         return call(Op::Rgb, {T::Int, T::Int, T::Int}, T::Color);
     case BuiltinKind::IntToStr:
         return call(Op::IntToStr, {T::Int}, T::Text);
     case BuiltinKind::FloatToStr:
         return call(Op::FloatToStr, {T::Extended}, T::Text);
+    }
+    Fail(node.at, "neznámá funkce " + Quoted(name));
+}
+
+// floor, pow and the like: std:: and <math.h> overload them, so that a long double
+// argument gives a long double, and any other number a double; <cmath> alone leaves
+// outside std only the C function of double.
+Operand Compiler::MathCall(const Node& node, const BuiltinFunction& function) {
+    using T = ValueType;
+    const std::string name(function.name);
+    const bool overloaded = name.starts_with("std::") || !cMaths_;
+    const bool two = function.kind == BuiltinKind::Math2;
+    std::vector<Operand> values = ArgumentValues(node, two ? 2 : 1, name);
+    const bool extended =
+        overloaded && std::any_of(values.begin(), values.end(),
+                                  [](const Operand& value) { return value.type == T::Extended; });
+    const T type = extended ? T::Extended : T::Double;
+    const int first = Arguments(node, std::vector<T>(values.size(), type), name, values).first;
+    const Op op = two ? (extended ? Op::Math2E : Op::Math2) : (extended ? Op::Math1E : Op::Math1);
+    Operand value = Temporary(type);
+    value.producedBy = Emit(op, value.slot, first, function.index, node.at);
+    return value;
+}
+
+// std::abs keeps the type of its number (int, long, double, long double); the C function
+// abs that <cmath> and <cstdlib> alone leave outside std takes and gives int.
+Operand Compiler::AbsCall(const Node& node, const BuiltinFunction& function) {
+    using T = ValueType;
+    const std::string name(function.name);
+    const bool overloaded = name.starts_with("std::") || !cAbs_;
+    std::vector<Operand> values = ArgumentValues(node, 1, name);
+    const T given = values[0].type;
+    const T type = overloaded && (given == T::Long || IsFloating(given)) ? given : T::Int;
+    const int first = Arguments(node, {type}, name, values).first;
+    Operand value = Temporary(type);
+    const int fabs = FindFunction("fabs")->index;
+    switch (type) {
+    case T::Long:
+        value.producedBy = Emit(Op::AbsL, value.slot, first, 0, node.at);
+        break;
+    case T::Double:
+        value.producedBy = Emit(Op::Math1, value.slot, first, fabs, node.at);
+        break;
+    case T::Extended:
+        value.producedBy = Emit(Op::Math1E, value.slot, first, fabs, node.at);
+        break;
     default:
+        value.producedBy = Emit(Op::AbsI, value.slot, first, 0, node.at);
         break;
     }
-    if (node.children.size() != static_cast<std::size_t>(function.arity) + 1)
-        Fail(at, Quoted(name) + " potřebuje " +
-                     ::Arguments(static_cast<std::size_t>(function.arity)) + ", ne " +
-                     std::to_string(node.children.size() - 1));
-    const Operand first = Value(*node.Child(1));
-    if (function.kind == BuiltinKind::Abs) { // abs(int) gives int, abs(double) double
-        const bool whole = first.type == T::Int || first.type == T::Bool;
-        const Operand argument = Convert(first, whole ? T::Int : T::Double, node.Child(1)->at);
-        Operand value = Temporary(whole ? T::Int : T::Double);
-        value.producedBy =
-            whole ? Emit(Op::AbsI, value.slot, argument.slot, 0, at)
-                  : Emit(Op::Math1, value.slot, argument.slot, FindFunction("fabs")->index, at);
-        return value;
-    }
-    // std::min and std::max take two values of one type, as their template does
-    const Operand second = Value(*node.Child(2));
+    return value;
+}
+
+// std::min and std::max take two values of one type, as their template does.
+Operand Compiler::MinMaxCall(const Node& node, const BuiltinFunction& function) {
+    const std::string name(function.name);
+    const TextPosition at = node.at;
+    const std::vector<Operand> values = ArgumentValues(node, 2, name);
+    const Operand& first = values[0];
+    const Operand& second = values[1];
     if (first.type != second.type || !IsArithmetic(first.type))
         Fail(at, Quoted(name) + " potřebuje dvě čísla téhož typu, tady " + TypeName(first.type) +
                      " a " + TypeName(second.type));

@@ -79,13 +79,31 @@ std::optional<Op> ToExtended(ValueType from) {
     }
 }
 
+// TColor is a 32-bit unsigned number: as int, its bits; as a wider number, its value.
+std::optional<Op> FromColor(ValueType to) {
+    switch (to) {
+    case ValueType::Bool:
+        return Op::IntToBool;
+    case ValueType::Int:
+        return Op::Move;
+    case ValueType::Long:
+        return Op::ColorToLong;
+    case ValueType::Double:
+        return Op::ColorToDouble;
+    case ValueType::Extended:
+        return Op::ColorToExtended;
+    default:
+        return std::nullopt;
+    }
+}
+
 // The one instruction that converts a value of `from` into `to`, if C++ converts it
-// implicitly (a colour only from and to whole numbers).
+// implicitly (a colour only from a whole number).
 std::optional<Op> ConversionOp(ValueType from, ValueType to) {
     if (from == to)
         return to == ValueType::Text ? Op::MoveText : Op::Move;
-    if (from == ValueType::Color && to != ValueType::Int && to != ValueType::Bool)
-        return std::nullopt;
+    if (from == ValueType::Color)
+        return FromColor(to);
     switch (to) {
     case ValueType::Bool:
         return ToBool(from);

@@ -231,6 +231,12 @@ Operand Compiler::Increment(const Node& node, bool discarded) {
 }
 
 Operand Compiler::Binary(const Node& node) {
+    if (node.text == "+" && node.Child(0)->kind == NodeKind::Text &&
+        node.Child(1)->kind == NodeKind::Text)
+        Fail(node.at, "dva texty v uvozovkách C++ nesečte (jsou to pole znaků); napište je za "
+                      "sebou jako jeden, " +
+                          Quoted("\"a\" \"b\"") +
+                          ", nebo začněte Stringem: " + Quoted("String(\"a\") + \"b\""));
     const Operand left = Value(*node.Child(0));
     const Operand right = Value(*node.Child(1));
     if (IsComparison(node.text))
@@ -392,6 +398,9 @@ Operand Compiler::Read(const Operand& operand, TextPosition at) {
     case Operand::Place::FontColor:
         getter = Op::GetFontColor;
         break;
+    case Operand::Place::Variable:
+        WarnIfUnassigned(operand.slot, at);
+        return operand;
     default:
         return operand;
     }
@@ -403,6 +412,7 @@ Operand Compiler::Read(const Operand& operand, TextPosition at) {
 void Compiler::Store(const Operand& target, const Operand& value, TextPosition at) {
     switch (target.place) {
     case Operand::Place::Variable:
+        unassigned_.erase(target.slot);
         return ConvertInto(value, target.type, target.slot, at);
     default:
         break;
@@ -443,9 +453,21 @@ Operand Compiler::Cast(const Node& node) {
     const ValueType type = node.text == "int"    ? ValueType::Int
                            : node.text == "bool" ? ValueType::Bool
                                                  : ValueType::Double;
-    if (value.type == ValueType::Color && type == ValueType::Double)
-        return Convert(Convert(value, ValueType::Int, node.at), type, node.at);
     if (!IsArithmetic(value.type) && value.type != ValueType::Color)
         Fail(node.at, NotConvertible(value.type, type));
     return Convert(value, type, node.at);
+}
+
+// A variable declared without a value and read before anything is stored in it: C++ leaves
+// its value undefined (here it would be 0). Said once, at the first read in the text.
+void Compiler::WarnIfUnassigned(int slot, TextPosition at) {
+    const auto unassigned = unassigned_.find(slot);
+    if (unassigned == unassigned_.end())
+        return;
+    out_.warnings.push_back({at,
+                             "proměnná " + Quoted(unassigned->second) +
+                                 " se tu čte dřív, než dostala hodnotu; C++ ji nechá "
+                                 "neurčenou (zde by měla 0)",
+                             true});
+    unassigned_.erase(unassigned);
 }

@@ -10,6 +10,7 @@ void Compiler::Statement(const Node& node) {
     case NodeKind::Block:
         return Block(node);
     case NodeKind::Expression:
+        WarnOfNoEffect(*node.Child(0));
         Discarded(*node.Child(0));
         return;
     case NodeKind::Declaration:
@@ -64,6 +65,15 @@ void Compiler::Declare(const Node& declarator, ValueType type, bool constant) {
         Fail(declarator.at, Quoted(declarator.text) +
                                 " je v tomto bloku už deklarováno (na řádku " +
                                 std::to_string(earlier->second.line) + ")");
+    // C++ takes the outermost block of a for loop's body as the scope of its head.
+    for (const auto& [bodyScope, headScope] : forHeads_)
+        if (bodyScope == scopes_.size() - 1)
+            if (const auto head = scopes_[headScope].find(declarator.text);
+                head != scopes_[headScope].end())
+                Fail(declarator.at, Quoted(declarator.text) +
+                                        " je už deklarováno v hlavičce cyklu for (na řádku " +
+                                        std::to_string(head->second.line) +
+                                        "); v jeho těle ho nelze deklarovat znovu");
     std::optional<Operand> initial;
     if (!declarator.children.empty())
         initial = Expression(*declarator.Child(0));
@@ -86,13 +96,67 @@ void Compiler::Declare(const Node& declarator, ValueType type, bool constant) {
     variable.type = type;
     variable.place = Operand::Place::Variable;
     variable.slot = type == ValueType::Text ? NewText() : NewSlot();
+    if (initial && declarator.braced)
+        RefuseNarrowing(*initial, type, declarator.Child(0)->at);
     if (initial)
         Store(variable, *initial, declarator.Child(0)->at);
     else if (type == ValueType::Text)
         Emit(Op::MoveText, variable.slot, TextConstant(""), 0, declarator.at);
     else if (type != ValueType::Canvas)
         Emit(Op::Move, variable.slot, IntConstant(0), 0, declarator.at);
+    if (!initial && !declarator.braced && type != ValueType::Text && type != ValueType::Canvas)
+        unassigned_[variable.slot] = declarator.text;
     scope[declarator.text] = {type, variable.slot, constant, declarator.at.line};
+}
+
+// In braces, int k{x}, C++ refuses a conversion that may lose the value: a floating number
+// to a whole one, long double to double, a whole number that is not a literal to a floating
+// one or to a narrower one.
+void Compiler::RefuseNarrowing(const Operand& value, ValueType to, TextPosition at) const {
+    using T = ValueType;
+    const T from = value.type;
+    bool narrowing = false;
+    if (to == T::Int || to == T::Long)
+        narrowing = IsFloating(from) || (from == T::Long && to == T::Int);
+    else if (to == T::Bool)
+        narrowing = from != T::Bool && !(from == T::Int && value.literal);
+    else if (to == T::Double)
+        narrowing = from == T::Extended || ((from == T::Int || from == T::Long) && !value.literal);
+    else if (to == T::Extended)
+        narrowing = (from == T::Int || from == T::Long) && !value.literal;
+    if (narrowing)
+        Fail(at, "v závorkách {} C++ nepřevede hodnotu typu " + TypeName(from) + " na " +
+                     TypeName(to) + ", protože by se mohla změnit (zúžení); převeďte ji " +
+                     Quoted("static_cast<" + TypeName(to) + ">(...)") + " nebo pište " +
+                     Quoted("="));
+}
+
+namespace {
+
+// Whether evaluating the expression changes anything: an assignment, ++, --, a call.
+bool HasEffect(const Node& node) {
+    if (node.kind == NodeKind::Assignment || node.kind == NodeKind::Increment ||
+        node.kind == NodeKind::Call)
+        return true;
+    for (const NodePtr& child : node.children)
+        if (HasEffect(*child))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// OriginX == 50; computes a value and drops it, as g++ and clang warn.
+void Compiler::WarnOfNoEffect(const Node& expression) {
+    if (HasEffect(expression))
+        return;
+    const bool comparison = expression.kind == NodeKind::Binary && expression.text == "==";
+    out_.warnings.push_back(
+        {expression.at,
+         comparison
+             ? "porovnání " + Quoted("==") + " tu nic nezmění; přiřazení se píše " + Quoted("=")
+             : std::string("tento příkaz nic nezmění: hodnota výrazu se nikam neuloží"),
+         true});
 }
 
 void Compiler::WarnOfAssignment(const Node& condition) {
@@ -154,7 +218,10 @@ void Compiler::For(const Node& node) {
     const int toTest = Emit(Op::Jump, 0, 0, 0, node.at);
     const int body = Here();
     loops_.emplace_back();
+    // LoopBody opens a scope, the body's block another
+    forHeads_.emplace_back(scopes_.size() + 1, scopes_.size() - 1);
     LoopBody(*node.Child(3));
+    forHeads_.pop_back();
     PatchTo(loops_.back().continues, Here());
     if (node.Child(2)->kind != NodeKind::Empty)
         Discarded(*node.Child(2)->Child(0));

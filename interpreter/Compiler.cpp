@@ -11,11 +11,24 @@ constexpr std::size_t kMaxInstructions = 1 << 22;
 
 } // namespace
 
-CompiledProgram Compile(const Node& program, const ProgramSetting& setting) {
-    return Compiler(setting).Run(program);
+CompiledProgram Compile(const Node& program, const ProgramSetting& setting,
+                        const std::vector<std::string>& headers) {
+    return Compiler(setting, headers).Run(program);
 }
 
-Compiler::Compiler(const ProgramSetting& setting) : setting_(setting) {
+namespace {
+
+bool Includes(const std::vector<std::string>& headers, const char* header) {
+    return std::find(headers.begin(), headers.end(), header) != headers.end();
+}
+
+} // namespace
+
+// A program that includes no header of the maths finds the names as C++ overloads them.
+Compiler::Compiler(const ProgramSetting& setting, const std::vector<std::string>& headers)
+    : setting_(setting), cMaths_(Includes(headers, "cmath") && !Includes(headers, "math.h")),
+      cAbs_((Includes(headers, "cmath") || Includes(headers, "cstdlib")) &&
+            !Includes(headers, "math.h") && !Includes(headers, "stdlib.h")) {
     scopes_.emplace_back();
     for (const PredeclaredVariable& variable : setting.variables) {
         const int slot = NewSlot();

@@ -2,6 +2,7 @@
 
 #include "Builtins.h"
 #include "Code.h"
+#include "Interpreter.h"
 #include "Syntax.h"
 #include "ValueType.h"
 
@@ -12,22 +13,11 @@
 #include <variant>
 #include <vector>
 
-// A variable that the program finds declared before its first line, with its start value.
-struct PredeclaredVariable {
-    std::string name;
-    std::variant<int, double> value;
-};
-
-// What a program runs in: the variables around it and the size of Image1.
-struct ProgramSetting {
-    std::vector<PredeclaredVariable> variables;
-    int imageWidth = 0;
-    int imageHeight = 0;
-};
-
 // Checks the parsed program's names and types and compiles it; throws ProgramTextError at
-// the first error.
-CompiledProgram Compile(const Node& program, const ProgramSetting& setting);
+// the first error. `headers` are the standard headers that it includes: they decide which
+// functions its unqualified maths names call.
+CompiledProgram Compile(const Node& program, const ProgramSetting& setting,
+                        const std::vector<std::string>& headers = {});
 
 // What an expression gave: where its value is, of which type, and whether (and how) it can
 // be assigned to.
@@ -43,7 +33,7 @@ struct Operand {
 
 class Compiler {
   public:
-    explicit Compiler(const ProgramSetting& setting);
+    Compiler(const ProgramSetting& setting, const std::vector<std::string>& headers);
     CompiledProgram Run(const Node& program);
 
   private:
@@ -70,6 +60,8 @@ class Compiler {
     void LoopJump(const Node& node);
     void LoopBody(const Node& body);
     void WarnOfAssignment(const Node& condition);
+    void WarnOfNoEffect(const Node& expression);
+    void RefuseNarrowing(const Operand& value, ValueType to, TextPosition at) const;
     static bool TakesNoStep(const Node& node);
 
     // CompileExpressions.cpp
@@ -89,6 +81,7 @@ class Compiler {
     void CondJump(const Node& node, bool when, std::vector<int>& jumps);
     Operand Read(const Operand& operand, TextPosition at);
     void Store(const Operand& target, const Operand& value, TextPosition at);
+    void WarnIfUnassigned(int slot, TextPosition at);
 
     // CompileConversions.cpp
     Operand Convert(const Operand& operand, ValueType to, TextPosition at);
@@ -104,6 +97,9 @@ class Compiler {
     // CompileCalls.cpp
     Operand Call(const Node& node);
     Operand BuiltinCall(const Node& node, const BuiltinFunction& function);
+    Operand MathCall(const Node& node, const BuiltinFunction& function);
+    Operand AbsCall(const Node& node, const BuiltinFunction& function);
+    Operand MinMaxCall(const Node& node, const BuiltinFunction& function);
     Operand CanvasCall(const Node& node, const std::string& method);
     Operand ImageCall(const Node& node, const std::string& method);
     Operand Member(const Node& node);
@@ -112,8 +108,10 @@ class Compiler {
         int first; // the first of the consecutive slots of the numbers
         int text;  // the text slot of the text argument
     };
+    std::vector<Operand> ArgumentValues(const Node& call, std::size_t count,
+                                        const std::string& name);
     ArgumentSlots Arguments(const Node& call, const std::vector<ValueType>& types,
-                            const std::string& name);
+                            const std::string& name, std::vector<Operand> values = {});
     Operand CanvasOf(const Node& object, const Node& member);
     [[noreturn]] void UnknownName(const std::string& name, TextPosition at,
                                   const std::vector<std::string>& known,
@@ -135,10 +133,18 @@ class Compiler {
     [[noreturn]] static void Fail(TextPosition at, const std::string& message);
 
     const ProgramSetting& setting_;
+    // Whether the unqualified maths names (floor, pow) and abs are the overloads of C++, as
+    // <math.h> (and for abs <stdlib.h>) declares them, or the C functions of double and int
+    // alone that <cmath> and <cstdlib> leave outside std.
+    bool cMaths_;
+    bool cAbs_;
     CompiledProgram out_;
     std::vector<std::unordered_map<std::string, Variable>> scopes_;
     std::vector<Loop> loops_;
+    // For each for loop being compiled: the scope of its body's block and of its head.
+    std::vector<std::pair<std::size_t, std::size_t>> forHeads_;
     std::vector<int> returns_;
     std::map<std::int32_t, int> intConstants_;
     std::map<double, int> doubleConstants_;
+    std::map<int, std::string> unassigned_; // slots of variables declared without a value
 };

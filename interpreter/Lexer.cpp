@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -12,6 +13,20 @@ constexpr std::array kPunctuators = {
     "<=",  ">=",  "&&", "||", "::", "<<", ">>", "&=", "|=", "^=", "+",  "-",
     "*",   "/",   "%",  "=",  "<",  ">",  "!",  "(",  ")",  "{",  "}",  "[",
     "]",   ";",   ",",  ".",  "?",  ":",  "&",  "|",  "^",  "~"};
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kAlternativeTokens = {{
+    {"and", "&&"},
+    {"or", "||"},
+    {"not", "!"},
+    {"not_eq", "!="},
+    {"and_eq", "&="},
+    {"or_eq", "|="},
+    {"xor", "^"},
+    {"xor_eq", "^="},
+    {"bitand", "&"},
+    {"bitor", "|"},
+    {"compl", "~"},
+}};
 
 constexpr std::array kStandardHeaders = {"cmath",     "math.h", "cstdlib", "stdlib.h", "numbers",
                                          "algorithm", "string", "cstdio",  "stdio.h",  "cstdint",
@@ -27,9 +42,56 @@ bool IsNameChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
+// The code point of a two-byte UTF-8 character at the start of `text`, or 0.
+char32_t TwoByteCharacter(std::string_view text) {
+    if (text.size() < 2)
+        return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const auto next = static_cast<unsigned char>(text[1]);
+    if (lead < 0xC2 || lead > 0xDF || (next & 0xC0) != 0x80)
+        return 0;
+    return static_cast<char32_t>(((lead & 0x1F) << 6) | (next & 0x3F));
+}
+
+// Letters with diacritics (Latin, Greek, Cyrillic), which g++ and clang take in names as C++
+// does: double úhel.
+bool IsAccentedLetter(char32_t c) {
+    const bool latin = c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7;
+    const bool greek = c >= 0x386 && c <= 0x3FF && c != 0x387;
+    const bool cyrillic = c >= 0x400 && c <= 0x4FF;
+    return latin || greek || cyrillic;
+}
+
+struct LookAlike {
+    std::string_view utf8;
+    const char* message;
+};
+
+// Characters that a learner types where a semicolon belongs: ů shares its key on the Czech
+// keyboard, and the Greek question mark looks like one.
+constexpr std::array kSemicolonLookAlikes = {
+    LookAlike{"\u016F", "znak „ů“ stojí na místě středníku: chybí středník „;“?"},
+    LookAlike{"\u00A7", "znak „§“ stojí na místě středníku: chybí středník „;“?"},
+    LookAlike{"\u037E", "řecký otazník „\u037E“ vypadá jako středník, ale není jím: "
+                        "napište středník „;“"},
+    LookAlike{"\uFF1B", "široký středník „\uFF1B“ není středník jazyka C++: napište „;“"},
+};
+
+// Spaces that do not show, pasted from a web page or a document.
+constexpr std::array kInvisibleSpaces = {
+    LookAlike{"\u00A0", "U+00A0 (nezlomitelná mezera)"},
+    LookAlike{"\u200B", "U+200B (mezera nulové šířky)"},
+    LookAlike{"\u2009", "U+2009 (úzká mezera)"},
+    LookAlike{"\u202F", "U+202F (úzká nezlomitelná mezera)"},
+    LookAlike{"\u2060", "U+2060 (spojovač slov)"},
+    LookAlike{"\uFEFF", "U+FEFF (značka pořadí bajtů)"},
+    LookAlike{"\u3000", "U+3000 (široká mezera)"},
+};
+
 class Lexer {
   public:
-    explicit Lexer(std::string_view source) : text_(source) {}
+    Lexer(std::string_view source, std::vector<std::string>* headers)
+        : text_(source), headers_(headers) {}
 
     std::vector<Token> Run() {
         std::vector<Token> tokens;
@@ -78,8 +140,7 @@ class Lexer {
             if (std::isspace(static_cast<unsigned char>(Peek()))) {
                 Advance();
             } else if (Peek() == '/' && Peek(1) == '/') {
-                while (!AtEnd() && Peek() != '\n')
-                    Advance();
+                LineComment();
             } else if (Peek() == '/' && Peek(1) == '*') {
                 const TextPosition start = Here();
                 Advance();
@@ -94,6 +155,21 @@ class Lexer {
             } else {
                 return;
             }
+        }
+    }
+
+    // A // comment ends with its line, unless a backslash ends the line: C++ joins the next
+    // line to it, and the comment goes on there.
+    void LineComment() {
+        for (;;) {
+            bool continued = false;
+            while (!AtEnd() && Peek() != '\n') {
+                continued = Peek() == '\\' || (continued && Peek() == '\r');
+                Advance();
+            }
+            if (AtEnd() || !continued)
+                return;
+            Advance();
         }
     }
 
@@ -122,9 +198,13 @@ class Lexer {
         const auto last = rest.find_last_not_of(" \t\r");
         const std::string header =
             first == std::string::npos ? "" : rest.substr(first, last - first + 1);
-        for (const char* standard : kStandardHeaders)
-            if (header == std::string("<") + standard + ">")
+        for (const char* standard : kStandardHeaders) {
+            if (header == std::string("<") + standard + ">") {
+                if (headers_)
+                    headers_->emplace_back(standard);
                 return;
+            }
+        }
         for (const char* own : kProgramHeaders)
             if (header == std::string("\"") + own + "\"")
                 return;
@@ -135,7 +215,14 @@ class Lexer {
 
     void Read(Token& token) {
         const char c = Peek();
-        if (IsNameStart(c))
+        if (const LookAlike* lookAlike = SemicolonLookAlikeHere())
+            Fail(token.at, lookAlike->message);
+        for (const LookAlike& space : kInvisibleSpaces)
+            if (text_.substr(pos_, space.utf8.size()) == space.utf8)
+                Fail(token.at, std::string("neviditelný znak ") + space.message +
+                                   " tu nemá co dělat; smažte ho, nebo ho nahraďte obyčejnou "
+                                   "mezerou");
+        if (IsNameStart(c) || NameCharacterLength() == 2)
             return ReadName(token);
         if (std::isdigit(static_cast<unsigned char>(c)) ||
             (c == '.' && std::isdigit(static_cast<unsigned char>(Peek(1)))))
@@ -170,15 +257,57 @@ class Lexer {
         return std::string("bajt 0x") + digits[lead >> 4] + digits[lead & 15];
     }
 
+    // How many bytes the name character at the reading position takes: 0 when none.
+    std::size_t NameCharacterLength() const {
+        if (IsNameChar(Peek()))
+            return 1;
+        return IsAccentedLetter(TwoByteCharacter(text_.substr(pos_))) && !AtSemicolonLookAlike()
+                   ? 2
+                   : 0;
+    }
+
+    // ů or § at the end of a line, where a semicolon belongs, or a character that only looks
+    // like one anywhere.
+    const LookAlike* SemicolonLookAlikeHere() const {
+        for (const LookAlike& lookAlike : kSemicolonLookAlikes) {
+            if (text_.substr(pos_, lookAlike.utf8.size()) != lookAlike.utf8)
+                continue;
+            if (lookAlike.utf8 != "\u016F" && lookAlike.utf8 != "\u00A7")
+                return &lookAlike;
+            std::size_t after = pos_ + lookAlike.utf8.size();
+            while (after < text_.size() && (text_[after] == ' ' || text_[after] == '\t'))
+                ++after;
+            if (after == text_.size() || text_[after] == '\n' || text_[after] == '\r')
+                return &lookAlike;
+        }
+        return nullptr;
+    }
+    bool AtSemicolonLookAlike() const { return SemicolonLookAlikeHere() != nullptr; }
+
     void ReadName(Token& token) {
         token.kind = TokenKind::Name;
-        while (IsNameChar(Peek())) {
-            token.text += Peek();
-            Advance();
+        for (std::size_t length; (length = NameCharacterLength()) > 0;) {
+            for (std::size_t i = 0; i < length; ++i) {
+                token.text += Peek();
+                Advance();
+            }
+        }
+        // and, or, not: the operators' other spelling in C++
+        for (const auto& [word, punctuator] : kAlternativeTokens) {
+            if (token.text == word) {
+                token.kind = TokenKind::Punctuator;
+                token.text = punctuator;
+            }
         }
     }
 
     bool AtDigit() const { return std::isdigit(static_cast<unsigned char>(Peek())) != 0; }
+    // 1'000'000: a quote between two digits only separates them.
+    bool AtDigitSeparator() const {
+        return Peek() == '\'' && pos_ > 0 &&
+               std::isxdigit(static_cast<unsigned char>(text_[pos_ - 1])) &&
+               std::isxdigit(static_cast<unsigned char>(Peek(1)));
+    }
 
     void ReadNumber(Token& token) {
         const std::size_t start = pos_;
@@ -188,10 +317,10 @@ class Lexer {
             base = 16;
             Advance();
             Advance();
-            while (std::isxdigit(static_cast<unsigned char>(Peek())))
+            while (std::isxdigit(static_cast<unsigned char>(Peek())) || AtDigitSeparator())
                 Advance();
         } else {
-            while (AtDigit() || Peek() == '.') {
+            while (AtDigit() || Peek() == '.' || AtDigitSeparator()) {
                 floating = floating || Peek() == '.';
                 Advance();
             }
@@ -205,13 +334,15 @@ class Lexer {
             }
         }
         token.text = std::string(text_.substr(start, pos_ - start));
-        if (IsNameChar(Peek()))
+        if (NameCharacterLength() > 0)
             Suffix(token.at);
+        std::string digits = token.text;
+        std::erase(digits, '\'');
         if (floating)
-            return Floating(token, token.text);
-        if (base == 10 && token.text.size() > 1 && token.text[0] == '0')
+            return Floating(token, digits);
+        if (base == 10 && digits.size() > 1 && digits[0] == '0')
             base = 8;
-        Integer(token, base == 16 ? token.text.substr(2) : token.text, base);
+        Integer(token, base == 16 ? digits.substr(2) : digits, base);
     }
 
     void Suffix(TextPosition at) const {
@@ -225,10 +356,18 @@ class Lexer {
         token.kind = TokenKind::Floating;
         const char* end = digits.data() + digits.size();
         const auto [stop, error] = std::from_chars(digits.data(), end, token.floating);
-        if (error == std::errc::result_out_of_range)
-            Fail(token.at, "číslo " + Quoted(digits) + " je pro typ double příliš velké");
+        if (error == std::errc::result_out_of_range) {
+            // too small for a double (1e-400) is zero, as C++ takes it; too big is refused
+            long double wide = 0;
+            const auto [wideStop, wideError] = std::from_chars(digits.data(), end, wide);
+            if (wideError == std::errc() && wideStop == end && std::fabs(wide) < 1) {
+                token.floating = 0;
+                return;
+            }
+            Fail(token.at, "číslo " + Quoted(token.text) + " je pro typ double příliš velké");
+        }
         if (error != std::errc() || stop != end)
-            Fail(token.at, "chybně zapsané číslo " + Quoted(digits));
+            Fail(token.at, "chybně zapsané číslo " + Quoted(token.text));
     }
 
     void Integer(Token& token, const std::string& digits, int base) const {
@@ -285,6 +424,7 @@ class Lexer {
     }
 
     std::string_view text_;
+    std::vector<std::string>* headers_;
     std::size_t pos_ = 0;
     int line_ = 1;
     int column_ = 1;
@@ -292,6 +432,6 @@ class Lexer {
 
 } // namespace
 
-std::vector<Token> Tokenize(std::string_view source) {
-    return Lexer(source).Run();
+std::vector<Token> Tokenize(std::string_view source, std::vector<std::string>* headers) {
+    return Lexer(source, headers).Run();
 }

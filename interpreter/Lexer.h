@@ -24,5 +24,6 @@ struct Token {
 };
 
 // Cuts a program's UTF-8 text into tokens; comments and #include lines of standard headers
-// vanish. Throws ProgramTextError at the first thing that is no token of the language.
-std::vector<Token> Tokenize(std::string_view source);
+// vanish, the headers' names ("cmath", "math.h") going to `headers` when it is given. Throws
+// ProgramTextError at the first thing that is no token of the language.
+std::vector<Token> Tokenize(std::string_view source, std::vector<std::string>* headers = nullptr);

@@ -9,8 +9,8 @@
 
 namespace {
 
-std::string Overflow(const char* op) {
-    return std::string("přetečení: výsledek operace ") + Quoted(op) + " se nevejde do typu int";
+std::string Overflow(const char* op, const char* type = "int") {
+    return std::string("přetečení: výsledek operace ") + Quoted(op) + " se nevejde do typu " + type;
 }
 
 const std::string kDivisionByZero = "dělení nulou";
@@ -26,25 +26,26 @@ std::string DoesNotFit(long double value, const char* type) {
     return "číslo " + Number(value) + " se nevejde do typu " + type;
 }
 
-// Whether a floating value truncated toward zero lies within the integer type.
-template <typename Integer, typename Floating> bool Fits(Floating value) {
-    constexpr Floating low = static_cast<Floating>(std::numeric_limits<Integer>::min());
-    constexpr Floating high = -low; // 2^31 or 2^63, exactly
-    return value > low - 1 && value < high;
+// Whether a floating value truncated toward zero lies within the integer type: above
+// -2^31 - 1 and below 2^31 (2^63 for 64 bits), all exact in a long double's 64-bit
+// significand, where a double would round -2^63 - 1 to -2^63.
+template <typename Integer> bool Fits(long double value) {
+    constexpr long double low = static_cast<long double>(std::numeric_limits<Integer>::min());
+    return value > low - 1 && value < -low;
 }
 
+// b / c or b % c (`modulo`), or why C++ leaves it undefined.
 template <typename Integer>
-bool Divide(Integer b, Integer c, Integer& quotient, Integer& remainder, std::string& error) {
+bool Divide(Integer b, Integer c, bool modulo, Integer& result, std::string& error) {
     if (c == 0) {
         error = kDivisionByZero;
         return false;
     }
     if (b == std::numeric_limits<Integer>::min() && c == -1) {
-        error = Overflow("/");
+        error = Overflow(modulo ? "%" : "/", sizeof(Integer) == 4 ? "int" : "long");
         return false;
     }
-    quotient = b / c;
-    remainder = b % c;
+    result = modulo ? b % c : b / c;
     return true;
 }
 
@@ -83,7 +84,7 @@ std::optional<std::variant<int, double>> Machine::Predeclared(const std::string&
 }
 
 void Machine::Stop() {
-    if (state_ == RunState::Paused)
+    if (state_ == RunState::BetweenSteps)
         state_ = RunState::Stopped;
 }
 
@@ -96,7 +97,7 @@ RunState Machine::Fail(const Instruction* at, const std::string& message) {
 }
 
 RunState Machine::Run(std::int64_t steps) {
-    if (state_ != RunState::Paused)
+    if (state_ != RunState::BetweenSteps)
         return state_;
     const std::int64_t allowed = std::min(steps, limits_.maxSteps - stepsTaken_);
     std::int64_t budget = std::max<std::int64_t>(allowed, 0);
@@ -152,12 +153,10 @@ RunState Machine::Run(std::int64_t steps) {
         }
         case Op::DivI:
         case Op::ModI: {
-            std::int32_t quotient, remainder;
-            if (!Divide(s[in.b].i, s[in.c].i, quotient, remainder, error))
-                return stepsTaken_ += taken(),
-                       Fail(ip,
-                            in.op == Op::ModI && error != kDivisionByZero ? Overflow("%") : error);
-            s[in.a].i = in.op == Op::DivI ? quotient : remainder;
+            std::int32_t result;
+            if (!Divide(s[in.b].i, s[in.c].i, in.op == Op::ModI, result, error))
+                return stepsTaken_ += taken(), Fail(ip, error);
+            s[in.a].i = result;
             break;
         }
         case Op::IncI:
@@ -267,8 +266,80 @@ RunState Machine::Run(std::int64_t steps) {
                 continue;
             }
             break;
-        default:
+        case Op::MoveText:
+        case Op::NegI:
+        case Op::AddL:
+        case Op::SubL:
+        case Op::MulL:
+        case Op::DivL:
+        case Op::ModL:
+        case Op::NegL:
+        case Op::NegD:
+        case Op::AddE:
+        case Op::SubE:
+        case Op::MulE:
+        case Op::DivE:
+        case Op::NegE:
+        case Op::LtL:
+        case Op::LeL:
+        case Op::EqL:
+        case Op::NeL:
+        case Op::LtE:
+        case Op::LeE:
+        case Op::EqE:
+        case Op::NeE:
+        case Op::EqText:
+        case Op::NeText:
+        case Op::Not:
+        case Op::Concat:
             if (!Other(in, error))
+                return stepsTaken_ += taken(), Fail(ip, error);
+            break;
+        case Op::IntToLong:
+        case Op::IntToExtended:
+        case Op::IntToBool:
+        case Op::LongToDouble:
+        case Op::LongToExtended:
+        case Op::LongToBool:
+        case Op::DoubleToInt:
+        case Op::DoubleToLong:
+        case Op::DoubleToBool:
+        case Op::ExtendedToInt:
+        case Op::ExtendedToLong:
+        case Op::ExtendedToBool:
+        case Op::ColorToLong:
+        case Op::ColorToDouble:
+        case Op::ColorToExtended:
+            if (!Conversion(in, error))
+                return stepsTaken_ += taken(), Fail(ip, error);
+            break;
+        case Op::Math2:
+        case Op::Math1E:
+        case Op::Math2E:
+        case Op::SinE:
+        case Op::CosE:
+        case Op::Lrint:
+        case Op::LrintE:
+        case Op::AbsI:
+        case Op::AbsL:
+        case Op::Rgb:
+        case Op::IntToStr:
+        case Op::FloatToStr:
+            if (!Call(in, error))
+                return stepsTaken_ += taken(), Fail(ip, error);
+            break;
+        case Op::MoveTo:
+        case Op::LineTo:
+        case Op::Rectangle:
+        case Op::TextOut:
+        case Op::GetPixel:
+        case Op::SetPenColor:
+        case Op::GetPenColor:
+        case Op::SetBrushColor:
+        case Op::GetBrushColor:
+        case Op::SetFontColor:
+        case Op::GetFontColor:
+            if (!Draw(in, error))
                 return stepsTaken_ += taken(), Fail(ip, error);
             break;
         }
@@ -276,7 +347,17 @@ RunState Machine::Run(std::int64_t steps) {
     }
 }
 
-// Everything but the commonest instructions, which Run does itself.
+// The helpers below run the instructions that Run hands them, each named in Run's switch
+// (which has no default, so that the build names an instruction left out of it). An
+// instruction that reaches a helper not its own is an error of the interpreter: the run
+// stops and says so rather than run another instruction in its place.
+bool Machine::Unhandled(const Instruction& in, std::string& error) {
+    error = "chyba interpretu: instrukce č. " + std::to_string(static_cast<int>(in.op)) +
+            " nemá obsluhu";
+    return false;
+}
+
+// The arithmetic, comparisons and texts that Run does not do itself.
 bool Machine::Other(const Instruction& in, std::string& error) {
     SlotValue* const s = slots_.data();
     switch (in.op) {
@@ -298,23 +379,18 @@ bool Machine::Other(const Instruction& in, std::string& error) {
                                   ? __builtin_sub_overflow(s[in.b].l, s[in.c].l, &r)
                                   : __builtin_mul_overflow(s[in.b].l, s[in.c].l, &r);
         if (overflow) {
-            error = "přetečení: výsledek se nevejde do typu long";
+            error = Overflow(in.op == Op::AddL ? "+" : in.op == Op::SubL ? "-" : "*", "long");
             return false;
         }
         s[in.a].l = r;
         return true;
     }
     case Op::DivL:
-    case Op::ModL: {
-        std::int64_t quotient, remainder;
-        if (!Divide(s[in.b].l, s[in.c].l, quotient, remainder, error))
-            return false;
-        s[in.a].l = in.op == Op::DivL ? quotient : remainder;
-        return true;
-    }
+    case Op::ModL:
+        return Divide(s[in.b].l, s[in.c].l, in.op == Op::ModL, s[in.a].l, error);
     case Op::NegL:
         if (s[in.b].l == std::numeric_limits<std::int64_t>::min()) {
-            error = "přetečení: výsledek se nevejde do typu long";
+            error = Overflow("-", "long");
             return false;
         }
         s[in.a].l = -s[in.b].l;
@@ -375,13 +451,8 @@ bool Machine::Other(const Instruction& in, std::string& error) {
     case Op::Concat:
         return Concatenate(in, error);
     default:
-        break;
+        return Unhandled(in, error);
     }
-    if (in.op >= Op::IntToLong && in.op <= Op::ExtendedToBool)
-        return Conversion(in, error);
-    if (in.op >= Op::Math1 && in.op <= Op::FloatToStr)
-        return Call(in, error);
-    return Draw(in);
 }
 
 bool Machine::Conversion(const Instruction& in, std::string& error) {
@@ -391,18 +462,12 @@ bool Machine::Conversion(const Instruction& in, std::string& error) {
     case Op::IntToLong:
         a.l = b.i;
         break;
-    case Op::IntToDouble:
-        a.d = b.i;
-        break;
     case Op::IntToExtended:
         a.e = b.i;
         break;
     case Op::IntToBool:
         a.i = b.i != 0;
         break;
-    case Op::LongToInt:
-        a.i = static_cast<std::int32_t>(b.l);
-        break; // modulo 2^32, as C++20
     case Op::LongToDouble:
         a.d = static_cast<double>(b.l);
         break;
@@ -412,17 +477,20 @@ bool Machine::Conversion(const Instruction& in, std::string& error) {
     case Op::LongToBool:
         a.i = b.l != 0;
         break;
-    case Op::DoubleToExtended:
-        a.e = b.d;
-        break;
     case Op::DoubleToBool:
         a.i = b.d != 0;
         break;
-    case Op::ExtendedToDouble:
-        a.d = static_cast<double>(b.e);
-        break;
     case Op::ExtendedToBool:
         a.i = b.e != 0;
+        break;
+    case Op::ColorToLong:
+        a.l = static_cast<std::uint32_t>(b.i);
+        break;
+    case Op::ColorToDouble:
+        a.d = static_cast<std::uint32_t>(b.i);
+        break;
+    case Op::ColorToExtended:
+        a.e = static_cast<std::uint32_t>(b.i);
         break;
     case Op::DoubleToInt:
     case Op::ExtendedToInt: {
@@ -434,7 +502,8 @@ bool Machine::Conversion(const Instruction& in, std::string& error) {
         a.i = static_cast<std::int32_t>(value);
         break;
     }
-    default: {
+    case Op::DoubleToLong:
+    case Op::ExtendedToLong: {
         const long double value = in.op == Op::DoubleToLong ? b.d : b.e;
         if (!Fits<std::int64_t>(value)) {
             error = DoesNotFit(value, "long");
@@ -443,6 +512,8 @@ bool Machine::Conversion(const Instruction& in, std::string& error) {
         a.l = static_cast<std::int64_t>(value);
         break;
     }
+    default:
+        return Unhandled(in, error);
     }
     return true;
 }
@@ -451,11 +522,14 @@ bool Machine::Call(const Instruction& in, std::string& error) {
     SlotValue* const s = slots_.data();
     const auto index = static_cast<std::size_t>(in.c);
     switch (in.op) {
-    case Op::Math1:
-        s[in.a].d = Math1Functions()[index](s[in.b].d);
-        return true;
     case Op::Math2:
         s[in.a].d = Math2Functions()[index](s[in.b].d, s[in.b + 1].d);
+        return true;
+    case Op::Math1E:
+        s[in.a].e = Math1ExtendedFunctions()[index](s[in.b].e);
+        return true;
+    case Op::Math2E:
+        s[in.a].e = Math2ExtendedFunctions()[index](s[in.b].e, s[in.b + 1].e);
         return true;
     case Op::SinE:
         s[in.a].e = Sin(s[in.b].e);
@@ -463,16 +537,16 @@ bool Machine::Call(const Instruction& in, std::string& error) {
     case Op::CosE:
         s[in.a].e = Cos(s[in.b].e);
         return true;
-    case Op::RoundE:
-        s[in.a].l = Round(s[in.b].e);
-        return true;
     case Op::Lrint:
-        if (!Fits<std::int64_t>(std::nearbyint(s[in.b].d))) {
-            error = "std::lrint: " + DoesNotFit(s[in.b].d, "long");
+    case Op::LrintE: {
+        const long double value = in.op == Op::Lrint ? s[in.b].d : s[in.b].e;
+        if (!Fits<std::int64_t>(std::nearbyint(value))) {
+            error = "std::lrint: " + DoesNotFit(value, "long");
             return false;
         }
-        s[in.a].l = std::lrint(s[in.b].d);
+        s[in.a].l = std::lrint(value);
         return true;
+    }
     case Op::AbsI:
         if (s[in.b].i == std::numeric_limits<std::int32_t>::min()) {
             error = "přetečení: abs(" + std::to_string(s[in.b].i) + ") se nevejde do typu int";
@@ -480,20 +554,28 @@ bool Machine::Call(const Instruction& in, std::string& error) {
         }
         s[in.a].i = std::abs(s[in.b].i);
         return true;
+    case Op::AbsL:
+        if (s[in.b].l == std::numeric_limits<std::int64_t>::min()) {
+            error = "přetečení: abs(" + std::to_string(s[in.b].l) + ") se nevejde do typu long";
+            return false;
+        }
+        s[in.a].l = std::abs(s[in.b].l);
+        return true;
     case Op::Rgb:
         s[in.a].i = static_cast<std::int32_t>(RGB(s[in.b].i, s[in.b + 1].i, s[in.b + 2].i));
         return true;
     case Op::IntToStr:
         return SetText(in.a, IntToStr(s[in.b].i), error);
-    default:
+    case Op::FloatToStr:
         return SetText(in.a, FloatToStr(s[in.b].e), error);
+    default:
+        return Unhandled(in, error);
     }
 }
 
-bool Machine::Draw(const Instruction& in) {
+bool Machine::Draw(const Instruction& in, std::string& error) {
     SlotValue* const s = slots_.data();
-    if (in.op == Op::LineTo || in.op == Op::Rectangle || in.op == Op::TextOut ||
-        in.op == Op::SetPixel)
+    if (in.op == Op::LineTo || in.op == Op::Rectangle || in.op == Op::TextOut)
         ++drawings_;
     const auto color = [](const SlotValue& slot) { return static_cast<TColor>(slot.i); };
     switch (in.op) {
@@ -508,9 +590,6 @@ bool Machine::Draw(const Instruction& in) {
         break;
     case Op::TextOut:
         canvas_.TextOut(s[in.b].i, s[in.b + 1].i, texts_[static_cast<std::size_t>(in.c)]);
-        break;
-    case Op::SetPixel:
-        canvas_.SetPixel(s[in.b].i, s[in.b + 1].i, color(s[in.b + 2]));
         break;
     case Op::GetPixel:
         s[in.a].i = static_cast<std::int32_t>(canvas_.Pixel(s[in.b].i, s[in.b + 1].i));
@@ -530,9 +609,11 @@ bool Machine::Draw(const Instruction& in) {
     case Op::SetFontColor:
         canvas_.Font.Color = color(s[in.b]);
         break;
-    default:
+    case Op::GetFontColor:
         s[in.a].i = static_cast<std::int32_t>(canvas_.Font.Color);
         break;
+    default:
+        return Unhandled(in, error);
     }
     return true;
 }

@@ -19,10 +19,10 @@ struct RunLimits {
 };
 
 enum class RunState {
-    Paused,   // between two steps: Run goes on from the next
-    Finished, // the program ran to its end (or return)
-    Failed,   // a run-time error or a limit stopped it: Error() says which
-    Stopped,  // Stop() ended it
+    BetweenSteps, // Run goes on from the next step
+    Finished,     // the program ran to its end (or return)
+    Failed,       // a run-time error or a limit stopped it: Error() says which
+    Stopped,      // Stop() ended it
 };
 
 // Runs a compiled program on a canvas, in steps. Each Run returns after at most the steps
@@ -39,7 +39,7 @@ class Machine {
     void Stop();
 
     RunState State() const { return state_; }
-    // Paused: the line of the statement that runs next (before the first step, the first);
+    // BetweenSteps: the line of the statement that runs next (before the first step, the first);
     // Failed: the line of the error; Finished: the last line.
     int Line() const { return line_; }
     const std::string& Error() const { return error_; }
@@ -54,7 +54,8 @@ class Machine {
     bool Other(const Instruction& instruction, std::string& error);
     bool Conversion(const Instruction& instruction, std::string& error);
     bool Call(const Instruction& instruction, std::string& error);
-    bool Draw(const Instruction& instruction);
+    bool Draw(const Instruction& instruction, std::string& error);
+    static bool Unhandled(const Instruction& instruction, std::string& error);
     bool RoomForText(std::int64_t replaced, std::int64_t added, std::string& error) const;
     bool SetText(std::int32_t slot, String text, std::string& error);
     bool Concatenate(const Instruction& instruction, std::string& error);
@@ -69,7 +70,7 @@ class Machine {
     std::size_t next_ = 0;
     std::int64_t stepsTaken_ = 0;
     std::int64_t drawings_ = 0;
-    RunState state_ = RunState::Paused;
+    RunState state_ = RunState::BetweenSteps;
     int line_ = 1;
     std::string error_;
 };

@@ -1,14 +1,17 @@
 #include "Parser.h"
 
+#include "Builtins.h"
 #include "Lexer.h"
 #include "NearestName.h"
 
 #include <array>
+#include <cctype>
 #include <set>
 
 namespace {
 
 constexpr int kMaxNesting = 200;
+constexpr int kMaxElseIfs = 1000;
 // Operators in a row (a + b + c, x++ ++, f()()) nest the tree as deeply as parentheses do.
 constexpr int kMaxChain = 500;
 
@@ -17,6 +20,19 @@ const std::set<std::string, std::less<>> kTypeNames = {"int",    "double", "bool
 const std::set<std::string, std::less<>> kUnsupportedTypes = {
     "float",       "char",   "long",       "short",         "unsigned", "signed",
     "std::string", "string", "AnsiString", "UnicodeString", "size_t",   "std::size_t"};
+
+// The words of C++ that cannot name a variable.
+const std::set<std::string, std::less<>> kKeywords = {
+    "alignas",  "alignof",  "and",         "asm",      "auto",      "bool",      "break",
+    "case",     "catch",    "char",        "class",    "const",     "constexpr", "continue",
+    "default",  "delete",   "do",          "double",   "else",      "enum",      "explicit",
+    "extern",   "false",    "float",       "for",      "friend",    "goto",      "if",
+    "inline",   "int",      "long",        "mutable",  "namespace", "new",       "noexcept",
+    "not",      "nullptr",  "operator",    "or",       "private",   "protected", "public",
+    "register", "return",   "short",       "signed",   "sizeof",    "static",    "struct",
+    "switch",   "template", "this",        "throw",    "true",      "try",       "typedef",
+    "typename", "union",    "unsigned",    "using",    "virtual",   "void",      "volatile",
+    "while",    "xor",      "static_cast", "decltype", "concept",   "requires",  "consteval"};
 
 struct Unsupported {
     const char* word;
@@ -148,7 +164,14 @@ class Parser {
             if (token.text == "do")
                 return DoWhile();
             if (token.text == "else")
-                Fail(token.at, Quoted("else") + " bez " + Quoted("if"));
+                Fail(token.at, Quoted("else") + " bez " + Quoted("if") +
+                                   (!openBlocks_.empty() && openBlocks_.back().afterIf
+                                        ? "; nechybí před ním " + Quoted("}") +
+                                              ", která uzavře blok z řádku " +
+                                              std::to_string(openBlocks_.back().at.line) + "?"
+                                        : ""));
+            if (Ahead(1).Is("("))
+                MisspelledKeyword(token);
             if (token.text == "break" || token.text == "continue")
                 return Jump(token.text == "break" ? NodeKind::Break : NodeKind::Continue);
             if (token.text == "return")
@@ -186,8 +209,27 @@ class Parser {
         Fail(type.at, message);
     }
 
+    // If(x), whlie (x): a call of a function that does not exist, where a keyword was meant.
+    static void MisspelledKeyword(const Token& word) {
+        static const std::vector<std::string> keywords = {"if", "while", "for", "switch", "return"};
+        const auto nearest = NearestName(word.text, keywords);
+        if (!nearest || FindFunction(word.text))
+            return;
+        Fail(word.at,
+             "neznámé slovo " + Quoted(word.text) + ", myslíte " + Quoted(*nearest) + "?" +
+                 (Lowered(word.text) == *nearest ? " C++ rozlišuje malá a velká písmena." : ""));
+    }
+
+    static std::string Lowered(std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    }
+
     NodePtr Block() {
         const TextPosition open = Take().at;
+        openBlocks_.push_back({open, blockAfterIf_});
+        blockAfterIf_ = false;
         auto block = Make(NodeKind::Block, open);
         while (!Accept("}")) {
             if (Current().kind == TokenKind::End)
@@ -195,6 +237,7 @@ class Parser {
                                        std::to_string(open.line));
             block->children.push_back(Statement());
         }
+        openBlocks_.pop_back();
         return block;
     }
 
@@ -207,13 +250,22 @@ class Parser {
         return condition;
     }
 
+    // An else if chain nests the tree, though not the program as its reader sees it: its
+    // length has a bound of its own, well above any chain written by hand.
     NodePtr If() {
         auto node = Make(NodeKind::If, Take().at);
         node->children.push_back(Condition());
+        blockAfterIf_ = Current().Is("{");
         node->children.push_back(Statement());
         if (Current().IsName("else")) {
             Take();
-            node->children.push_back(Statement());
+            if (Current().IsName("if") && elseIfs_ < kMaxElseIfs) {
+                ++elseIfs_;
+                node->children.push_back(If());
+                --elseIfs_;
+            } else {
+                node->children.push_back(Statement());
+            }
         }
         return node;
     }
@@ -303,8 +355,10 @@ class Parser {
         if (!kTypeNames.contains(type.text) && type.text != "void")
             Fail(type.at, "za " + Quoted("const") + " chybí typ");
         node->text = type.text;
-        if (Current().IsName("const"))
+        if (Current().IsName("const")) { // int const n: const after the type, as valid
+            node->constant = true;
             Take();
+        }
         do {
             node->children.push_back(Declarator(type));
         } while (Accept(","));
@@ -336,6 +390,9 @@ class Parser {
                                    Quoted("TCanvas* canvas = Image1->Canvas();"));
         if (Current().kind != TokenKind::Name)
             Fail(Current().at, "za typem " + type.text + " chybí název proměnné");
+        if (kKeywords.contains(Current().text))
+            Fail(Current().at, Quoted(Current().text) +
+                                   " je klíčové slovo jazyka C++; proměnná se tak jmenovat nesmí");
         auto node = Make(NodeKind::Declarator, Current().at);
         node->text = Take().text;
         if (Current().Is("(") && (Ahead(1).Is(")") || IsTypeWord(Ahead(1))))
@@ -346,8 +403,13 @@ class Parser {
             Fail(Current().at, "pole tu nejsou podporována");
         if (Accept("=")) {
             node->children.push_back(Assignment());
+        } else if (Current().Is("{") && Ahead(1).Is("}")) { // int k{}: zero
+            node->braced = true;
+            Take();
+            Take();
         } else if (Current().Is("(") || Current().Is("{")) {
             const std::string close = Take().text == "(" ? ")" : "}";
+            node->braced = close == "}";
             node->children.push_back(Assignment());
             Expect(close);
         }
@@ -431,8 +493,11 @@ class Parser {
                                      ? "; logické spojky se píší " + Quoted(op.text + op.text)
                                      : ""));
             if (level == 7)
-                Fail(op.at, "operátor " + Quoted(op.text) +
-                                " tu není podporován; text se kreslí na plátno (TextOut)");
+                Fail(op.at, left->kind == NodeKind::Name && left->text.ends_with("cout")
+                                ? "operátor " + Quoted(op.text) +
+                                      " tu není podporován; text se kreslí na plátno (TextOut)"
+                                : "bitový posun " + Quoted(op.text) +
+                                      " tu není podporován; násobte nebo dělte dvěma");
             auto node = Make(level <= 1 ? NodeKind::Logical : NodeKind::Binary, op.at);
             node->text = op.text;
             node->children.push_back(std::move(left));
@@ -621,11 +686,18 @@ class Parser {
     std::vector<Token> tokens_;
     std::size_t pos_ = 0;
     int depth_ = 0;
+    int elseIfs_ = 0;
+    struct OpenBlock {
+        TextPosition at;
+        bool afterIf; // the block of an if's statement, after which an else may come
+    };
+    std::vector<OpenBlock> openBlocks_;
+    bool blockAfterIf_ = false;
     int chain_ = 0;
 };
 
 } // namespace
 
-NodePtr ParseProgram(std::string_view source) {
-    return Parser(Tokenize(source)).Program();
+NodePtr ParseProgram(std::string_view source, std::vector<std::string>* headers) {
+    return Parser(Tokenize(source, headers)).Program();
 }

@@ -55,6 +55,7 @@ struct Node {
     bool arrow = false;
     bool constant = false;      // Declaration: const
     bool parenthesised = false; // an expression written in parentheses
+    bool braced = false;        // Declarator: initialised in braces, int k{5}
 
     Node(NodeKind k, TextPosition p) : kind(k), at(p) {}
     Node* Child(std::size_t i) const { return children[i].get(); }

@@ -10,7 +10,6 @@
 #include "Label.h"
 #include "Menus.h"
 #include "Timer.h"
-#include "interpreter/Compiler.h"
 #include "interpreter/Interpreter.h"
 
 #include <functional>

@@ -21,7 +21,7 @@ void Say(TTryItForm& form, const String& message) {
 }
 
 bool Going(const TTryItForm& form) {
-    return form.Running && form.Running->State() == RunState::Paused;
+    return form.Running && form.Running->State() == RunState::BetweenSteps;
 }
 
 String Utf8(const std::string& text) {
@@ -64,7 +64,7 @@ void TellEnd(TTryItForm& form) {
         form.Editor->MarkLine(run.Line());
         Say(form, String("Program zastaven na řádku %1.").arg(run.Line()));
         break;
-    case RunState::Paused:
+    case RunState::BetweenSteps:
         break;
     }
     form.Surface->SetAccessibleDescription(form.StartingDescription +
@@ -114,7 +114,7 @@ bool BeginRun(TTryItForm& form) {
 // Runs steps until `enough` says so, the run ends or the tick's time is up.
 template <class Enough> void RunSlices(Machine& run, std::int64_t slice, Enough enough) {
     const auto start = std::chrono::steady_clock::now();
-    while (run.Run(slice) == RunState::Paused && !enough()) {
+    while (run.Run(slice) == RunState::BetweenSteps && !enough()) {
         if (std::chrono::steady_clock::now() - start >= kTickBudget)
             return;
     }

@@ -68,7 +68,7 @@ void CheckRun(const CompiledProgram& program, TCanvas& canvas) {
     Check(whole.Line() >= 1, "a run has a line");
 
     Machine sliced(program, canvas, kLimits);
-    while (sliced.Run(7) == RunState::Paused) {
+    while (sliced.Run(7) == RunState::BetweenSteps) {
     }
     Check(sliced.State() == end, "slices end as the whole run does");
     Check(sliced.StepsTaken() == whole.StepsTaken(), "slices take the whole run's steps");

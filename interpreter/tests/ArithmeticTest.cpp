@@ -7,6 +7,7 @@
 #pragma GCC diagnostic ignored "-Wdiv-by-zero"
 #pragma GCC diagnostic ignored "-Wshadow"
 
+#include "CompiledCases.h"
 #include "NumberFormat.h"
 #include "ProgramOnCanvas.h"
 #include "RunTime.h"
@@ -15,44 +16,20 @@
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <math.h> // NOLINT(modernize-deprecated-headers): the overloads outside std are the point
 #include <numbers>
+#include <type_traits>
+
+// The programs of this file include no header, and find the maths names overloaded as
+// <math.h> declares them, the code here too.
+static_assert(std::is_same_v<decltype(floor(1.0L)), long double>);
+static_assert(std::is_same_v<decltype(abs(1.0)), double>);
 
 namespace {
-
-// The inputs, read through volatile so that the compiler computes at run time, as the
-// interpreter does, rather than folding the cases while compiling.
-volatile int kA = -7;
-volatile int kB = 2;
-volatile double kX = 2.5;
-volatile double kY = 0.1;
 
 std::vector<PredeclaredVariable> Inputs() {
     return {{"A", kA}, {"B", kB}, {"X", kX}, {"Y", kY}, {"I", 0}, {"D", 0.0}};
 }
-
-struct Results {
-    int I;
-    double D;
-};
-
-struct Case {
-    const char* program;
-    Results (*compiled)();
-};
-
-// The statements as a program and as compiled code over the same variables.
-#define CASE(...)                                                                                  \
-    Case {                                                                                         \
-#__VA_ARGS__, [] {                                                                     \
-            int A = kA, B = kB;                                                                \
-            double X = kX, Y = kY;                                                             \
-            int I = 0;                                                                         \
-            double D = 0;                                                                      \
-            (void)A, (void)B, (void)X, (void)Y;                                                \
-            __VA_ARGS__;                                                                       \
-            return Results{I, D};                                                              \
-        }           \
-    }
 
 // NOLINTBEGIN(bugprone-integer-division): whole-number division before a double is tested
 const Case kCases[] = {
@@ -140,6 +117,48 @@ const Case kCases[] = {
     CASE(D = M_PI / 180 * A),
     CASE(D = std::numbers::pi * X),
     CASE(D = A * M_PI / 180),
+    // the overloads: a long double (Sin, Cos) stays long double, a 64-bit integer (Round)
+    // stays whole, with std:: and without
+    CASE(D = std::floor(Cos(0) - 1e-18)),
+    CASE(D = floor(Cos(0) - 1e-18)),
+    CASE(D = std::ceil(Cos(0) + 1e-18)),
+    CASE(D = std::trunc(Cos(0) - 1e-18)),
+    CASE(D = std::round(Cos(0) / 2 - 1e-18)),
+    CASE(D = (std::sqrt(Cos(Y)) - 1) * 1e17),
+    CASE(D = (std::pow(Cos(Y), 3) - 1) * 1e17),
+    CASE(D = pow(Sin(X), B) * 1e17),
+    CASE(D = std::pow(B, 0.5)),
+    CASE(D = std::fmod(Cos(Y) * 7, 2) * 1e17),
+    CASE(D = atan2(Sin(X), Cos(X)) * 1e17),
+    CASE(D = std::exp(Sin(Y)) * 1e17),
+    CASE(D = std::fabs(Sin(-X)) * 1e17),
+    CASE(D = std::abs(Sin(-X)) * 1e17),
+    CASE(D = abs(Cos(X)) * 1e17),
+    CASE(I = abs(Round(-3.2)) / 2),
+    CASE(D = abs(Round(-3.2)) / 2),
+    CASE(D = std::abs(Round(A * 1e15)) + 1),
+    CASE(D = std::sqrt(Round(X * 1e6))),
+    CASE(D = std::floor(A / 2)),
+    CASE(D = std::lrint(Cos(0) * 2.5)),
+    CASE(D = std::lrint(Cos(0) / 2 + 1e-18)),
+    // valid C++ that a learner may write
+    CASE(I = 1'000'000 / B),
+    CASE(D = 0x1F * 1'000.5),
+    CASE(int k{}; I = k + 1),
+    CASE(int k{B}; double d{2}; I = k * 10; D = d / 4),
+    CASE(int const n = 4; I = n * A),
+    CASE(I = A < 0 and B > 0),
+    CASE(I = not A or B),
+    CASE(I = A not_eq B),
+    CASE(double úhel = X; double přepona = úhel * 2; D = přepona - úhel),
+    // conversions at the edges of int and of the 64-bit integers
+    CASE(I = -2147483648.0),
+    CASE(I = -2147483648.99),
+    CASE(I = 2147483647.99),
+    CASE(I = Cos(0) * 2147483647.5),
+    CASE(auto r = Round(X); r = -9223372036854775808.0; D = r),
+    CASE(auto r = Round(X); r = 9223372036854774784.0; D = r),
+    CASE(D = std::lrint(-9223372036854775808.0)),
     // statements
     CASE(for (int i = 0; i < 10; i++) {
         if (i % 3 == 0)
@@ -182,6 +201,61 @@ TEST(InterpreterArithmetic, EqualsTheCompilersBitForBit) {
     }
 }
 
+// A number written too small for a double is zero, of its sign, as C++ reads it (g++ warns,
+// and its warning cannot be turned off for one case, so the zeros are written here).
+TEST(InterpreterArithmetic, NumbersTooSmallForADoubleAreZero) {
+    const std::pair<const char*, double> numbers[] = {
+        {"D = 1e-400;", 0.0}, {"D = -2.5e-330;", -0.0}, {"D = 1e-400 + X;", kX}};
+    for (const auto& [text, expected] : numbers) {
+        SCOPED_TRACE(text);
+        ProgramOnCanvas program(text, Inputs());
+        ASSERT_TRUE(program.Ok()) << program.FirstMessage();
+        ASSERT_EQ(program.RunToEnd(), RunState::Finished) << program.Run().Error();
+        EXPECT_TRUE(SameBits(std::get<double>(*program.Run().Predeclared("D")), expected));
+    }
+}
+
+// C++ joins a line that ends in a backslash to the next: a // comment goes on there.
+TEST(InterpreterArithmetic, ACommentEndingInABackslashGoesOnToTheNextLine) {
+    for (const char* end : {"\n", "\r\n"}) {
+        ProgramOnCanvas program(std::string("I = 1; // dál \\") + end + "I = 2;" + end + "D = 3;",
+                                Inputs());
+        ASSERT_TRUE(program.Ok()) << program.FirstMessage();
+        ASSERT_EQ(program.RunToEnd(), RunState::Finished) << program.Run().Error();
+        EXPECT_EQ(std::get<int>(*program.Run().Predeclared("I")), 1);
+        EXPECT_EQ(std::get<double>(*program.Run().Predeclared("D")), 3.0);
+    }
+}
+
+// TColor is unsigned: outside the picture Pixel gives clInvalid, 2^32 - 1 as a number, and
+// -1 as an int (modulo 2^32).
+TEST(InterpreterArithmetic, AColourConvertsAsTheUnsignedNumberItIs) {
+    ProgramOnCanvas program("D = (double)Image1->Canvas()->Pixel(500, 500);\n"
+                            "I = Image1->Canvas()->Pixel(500, 500);",
+                            Inputs());
+    ASSERT_TRUE(program.Ok()) << program.FirstMessage();
+    ASSERT_EQ(program.RunToEnd(), RunState::Finished) << program.Run().Error();
+    EXPECT_EQ(std::get<double>(*program.Run().Predeclared("D")),
+              static_cast<double>(TColor{clInvalid}));
+    EXPECT_EQ(std::get<int>(*program.Run().Predeclared("I")), static_cast<int>(clInvalid));
+}
+
+// A program that includes <cmath> and not <math.h> finds outside std only the C functions:
+// floor of a double, abs of an int.
+TEST(InterpreterArithmetic, CmathAloneLeavesTheCFunctionsOutsideStd) {
+    for (int i = 0; i < kCmathOnlyCaseCount; ++i) {
+        const Case& c = kCmathOnlyCases[i];
+        SCOPED_TRACE(c.program);
+        ProgramOnCanvas program(std::string("#include <cmath>\n") + c.program + ";", Inputs());
+        ASSERT_TRUE(program.Ok()) << program.FirstMessage();
+        ASSERT_EQ(program.RunToEnd(), RunState::Finished) << program.Run().Error();
+        const Results expected = c.compiled();
+        EXPECT_EQ(std::get<int>(*program.Run().Predeclared("I")), expected.I);
+        const double d = std::get<double>(*program.Run().Predeclared("D"));
+        EXPECT_TRUE(SameBits(d, expected.D)) << d << " != " << expected.D;
+    }
+}
+
 struct RunError {
     const char* program;
     const char* message;
@@ -209,6 +283,28 @@ TEST(InterpreterArithmetic, UndefinedResultsStopTheRunWithTheirLine) {
         {"I = static_cast<int>(-2147483649.0);", "číslo -2147483649 se nevejde do typu int", 1},
         {"I = abs(-2147483647 - 1);", "přetečení: abs(-2147483648) se nevejde do typu int", 1},
         {"D = std::lrint(1e19);", "std::lrint: číslo 1E19 se nevejde do typu long", 1},
+        {"I = 2147483648.0;", "číslo 2147483648 se nevejde do typu int", 1},
+        {"I = Cos(0) * 2147483648.0;", "číslo 2147483648 se nevejde do typu int", 1},
+        {"I = -2147483649.0;", "číslo -2147483649 se nevejde do typu int", 1},
+        {"auto r = Round(X);\nr = 9223372036854775808.0;",
+         "číslo 9.22337203685478E18 se nevejde do typu long", 2},
+        {"D = std::lrint(9223372036854775808.0);",
+         "std::lrint: číslo 9.22337203685478E18 se nevejde do typu long", 1},
+        {"auto r = Round(9e18);\nr = r + Round(3e17);",
+         "přetečení: výsledek operace „+“ se nevejde do typu long", 2},
+        {"auto r = Round(-9e18);\nr = r - Round(3e17);",
+         "přetečení: výsledek operace „-“ se nevejde do typu long", 2},
+        {"auto r = Round(3e18);\nr = r * 4;",
+         "přetečení: výsledek operace „*“ se nevejde do typu long", 2},
+        {"auto r = Round(-9223372036854775808.0);\nD = r / Round(-1);",
+         "přetečení: výsledek operace „/“ se nevejde do typu long", 2},
+        {"auto r = Round(-9223372036854775808.0);\nD = r % Round(-1);",
+         "přetečení: výsledek operace „%“ se nevejde do typu long", 2},
+        {"auto r = Round(-9223372036854775808.0);\nD = -r;",
+         "přetečení: výsledek operace „-“ se nevejde do typu long", 2},
+        {"auto r = Round(-9223372036854775808.0);\nD = std::abs(r);",
+         "přetečení: abs(-9223372036854775808) se nevejde do typu long", 2},
+        {"auto r = Round(X);\nD = r % Round(0);", "dělení nulou", 2},
     };
     for (const RunError& error : errors) {
         SCOPED_TRACE(error.program);

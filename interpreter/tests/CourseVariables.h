@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Compiler.h"
+#include "Interpreter.h"
 
 #include <vector>
 

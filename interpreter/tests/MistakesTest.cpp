@@ -33,6 +33,17 @@ const Mistake kMistakes[] = {
     {"int n = 3000000000;", 1, 9, "číslo „3000000000“ se nevejde do typu int"},
     {"for (TickIndex = 0, OriginX = 0; TickIndex < 3; TickIndex++) {}", 1, 19,
      "čárka mezi výrazy tu není podporována; rozdělte je do příkazů se středníky"},
+    {"OriginX = 5ů\nOriginY = 1;", 1, 12, "znak „ů“ stojí na místě středníku: chybí středník „;“?"},
+    {"OriginX = 5§  \nOriginY = 1;", 1, 12,
+     "znak „§“ stojí na místě středníku: chybí středník „;“?"},
+    {"OriginX = 5\u037E", 1, 12,
+     "řecký otazník „\u037E“ vypadá jako středník, ale není jím: napište středník „;“"},
+    {"OriginX\u00A0= 5;", 1, 8,
+     "neviditelný znak U+00A0 (nezlomitelná mezera) tu nemá co dělat; smažte ho, nebo ho "
+     "nahraďte obyčejnou mezerou"},
+    {"int a = 1;\u200B\nint b = 2;", 1, 11,
+     "neviditelný znak U+200B (mezera nulové šířky) tu nemá co dělat; smažte ho, nebo ho "
+     "nahraďte obyčejnou mezerou"},
     // names
     {"Angel = 1;", 1, 1, "neznámý název „Angel“, myslíte „Angle“?"},
     {"// úhel v radiánech\noriginX = 5;", 2, 1, "neznámý název „originX“, myslíte „OriginX“?"},
@@ -87,6 +98,41 @@ const Mistake kMistakes[] = {
      "bitový operátor „&“ tu není podporován; logické spojky se píší „&&“"},
     {"break;", 1, 1, "break smí stát jen v cyklu"},
     {"return 5;", 1, 8, "program nevrací hodnotu: pište jen „return;“"},
+    {"OriginX == 50;", 1, 9, "porovnání „==“ tu nic nezmění; přiřazení se píše „=“", true},
+    {"OriginX + 1;", 1, 9, "tento příkaz nic nezmění: hodnota výrazu se nikam neuloží", true},
+    {"If (OriginX > 0) OriginY = 1;", 1, 1,
+     "neznámé slovo „If“, myslíte „if“? C++ rozlišuje malá a velká písmena."},
+    {"whlie (OriginX > 0) OriginX--;", 1, 1, "neznámé slovo „whlie“, myslíte „while“?"},
+    {"if (OriginX > 0) {\n    OriginY = 1;\nelse\n    OriginY = 2;\n}", 3, 1,
+     "„else“ bez „if“; nechybí před ním „}“, která uzavře blok z řádku 1?"},
+    {"OriginX = OriginX << 1;", 1, 19,
+     "bitový posun „<<“ tu není podporován; násobte nebo dělte dvěma"},
+    {"int n;\nOriginX = n + 1;\nn = 2;", 2, 11,
+     "proměnná „n“ se tu čte dřív, než dostala hodnotu; C++ ji nechá neurčenou (zde by měla 0)",
+     true},
+    {"double s;\ns += Angle;", 2, 3,
+     "proměnná „s“ se tu čte dřív, než dostala hodnotu; C++ ji nechá neurčenou (zde by měla 0)",
+     true},
+    // what C++ refuses
+    {"int const n = 5;\nn = 6;", 2, 3, "do konstanty „n“ nelze přiřadit"},
+    {"int for = 1;", 1, 5, "„for“ je klíčové slovo jazyka C++; proměnná se tak jmenovat nesmí"},
+    {"double true = 1;", 1, 8,
+     "„true“ je klíčové slovo jazyka C++; proměnná se tak jmenovat nesmí"},
+    {"int a = 1, return = 2;", 1, 12,
+     "„return“ je klíčové slovo jazyka C++; proměnná se tak jmenovat nesmí"},
+    {"for (int i = 0; i < 3; i++) {\n    int i = 5;\n}", 2, 9,
+     "„i“ je už deklarováno v hlavičce cyklu for (na řádku 1); v jeho těle ho nelze "
+     "deklarovat znovu"},
+    {"int k{Angle};", 1, 7,
+     "v závorkách {} C++ nepřevede hodnotu typu double na int, protože by se mohla změnit "
+     "(zúžení); převeďte ji „static_cast<int>(...)“ nebo pište „=“"},
+    {"double d{OriginX};", 1, 10,
+     "v závorkách {} C++ nepřevede hodnotu typu int na double, protože by se mohla změnit "
+     "(zúžení); převeďte ji „static_cast<double>(...)“ nebo pište „=“"},
+    {"String s = \"a\" + \"b\";", 1, 16,
+     "dva texty v uvozovkách C++ nesečte (jsou to pole znaků); napište je za sebou jako jeden, "
+     "„\"a\" \"b\"“, nebo začněte Stringem: „String(\"a\") + \"b\"“"},
+    {"double d = 1e400;", 1, 12, "číslo „1e400“ je pro typ double příliš velké"},
     // what the language here leaves out says so
     {"void Kresli() {\n}", 1, 6, "vlastní funkce tu nejsou podporovány; pište jen příkazy"},
     {"int Secti(int a, int b) { return a + b; }", 1, 5,
@@ -179,6 +225,17 @@ TEST(InterpreterMistakes, TextsTooDeepOrTooLongAreErrors) {
     ProgramOnCanvas blocks(Repeated("{", 100) + Repeated("}", 100), CourseVariables());
     ASSERT_TRUE(blocks.Ok()) << blocks.FirstMessage();
     EXPECT_EQ(blocks.RunToEnd(), RunState::Finished);
+}
+
+// A chain of else if reads as one level, however long: 300 of them are no deeper than one.
+TEST(InterpreterMistakes, ALongElseIfChainIsNotNested) {
+    ProgramOnCanvas chain("if (OriginX == 0) OriginY = 0;\n" +
+                              Repeated("else if (OriginX == 1) OriginY = 1;\n", 298) +
+                              "else if (OriginX == 40) OriginY = 2;\nelse OriginY = 3;",
+                          CourseVariables());
+    ASSERT_TRUE(chain.Ok()) << chain.FirstMessage();
+    ASSERT_EQ(chain.RunToEnd(), RunState::Finished) << chain.Run().Error();
+    EXPECT_EQ(std::get<int>(*chain.Run().Predeclared("OriginY")), 2);
 }
 
 } // namespace

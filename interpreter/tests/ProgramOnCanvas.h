@@ -3,7 +3,6 @@
 #include "Image.h"
 #include "Interpreter.h"
 
-#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,7 +17,7 @@ class ProgramOnCanvas {
 
     explicit ProgramOnCanvas(std::string_view source,
                              std::vector<PredeclaredVariable> variables = {}, RunLimits limits = {})
-        : setting_{std::move(variables), kWidth, kHeight},
+        : setting_{std::move(variables), kWidth, kHeight}, limits_(limits),
           checked_(CheckProgram(source, setting_)) {
         if (checked_.Ok())
             machine_ = std::make_unique<Machine>(*checked_.program, *bitmap_.Canvas(), limits);
@@ -31,11 +30,14 @@ class ProgramOnCanvas {
         return Diagnostics().empty() ? std::string() : Diagnostics().back().message;
     }
     Machine& Run() { return *machine_; }
-    RunState RunToEnd() { return machine_->Run(std::numeric_limits<std::int64_t>::max()); }
+    // Runs one step more than the cap allows: a run that the cap fails to stop ends here
+    // between two steps, and the test fails rather than waits.
+    RunState RunToEnd() { return machine_->Run(limits_.maxSteps + 1); }
     TBitmap& Picture() { return bitmap_; }
 
   private:
     ProgramSetting setting_;
+    RunLimits limits_;
     CheckedProgram checked_;
     TBitmap bitmap_{kWidth, kHeight};
     std::unique_ptr<Machine> machine_;

@@ -16,7 +16,7 @@ TEST(InterpreterSteps, RunOneStatementAtATimeAndTellTheNextLine) {
                             CourseVariables());
     ASSERT_TRUE(program.Ok()) << program.FirstMessage();
     std::vector<int> lines{program.Run().Line()};
-    while (program.Run().Step() == RunState::Paused)
+    while (program.Run().Step() == RunState::BetweenSteps)
         lines.push_back(program.Run().Line());
     EXPECT_EQ(lines, (std::vector<int>{1, 2, 3, 4, 4, 5}));
     EXPECT_EQ(program.Run().State(), RunState::Finished);
@@ -31,7 +31,7 @@ TEST(InterpreterSteps, EachDrawingCommandIsAStepOfItsOwn) {
                             "canvas->SetPixel(5, 5, clRed);\n");
     ASSERT_TRUE(program.Ok()) << program.FirstMessage();
     const TCanvas& canvas = *program.Picture().Canvas();
-    ASSERT_EQ(program.Run().Run(2), RunState::Paused);
+    ASSERT_EQ(program.Run().Run(2), RunState::BetweenSteps);
     EXPECT_EQ(program.Run().Line(), 3);
     EXPECT_EQ(canvas.Pixel(10, 20), clWhite); // the line is not drawn yet
     program.Run().Step();
@@ -47,7 +47,7 @@ TEST(InterpreterSteps, StopEndsTheRunBetweenTwoSteps) {
                             "while (true)\n"
                             "    canvas->SetPixel(1, 1, clRed);\n");
     ASSERT_TRUE(program.Ok()) << program.FirstMessage();
-    EXPECT_EQ(program.Run().Run(1000), RunState::Paused);
+    EXPECT_EQ(program.Run().Run(1000), RunState::BetweenSteps);
     EXPECT_EQ(program.Run().StepsTaken(), 1000);
     program.Run().Stop();
     EXPECT_EQ(program.Run().State(), RunState::Stopped);

@@ -32,7 +32,7 @@ class TryItFixture : public CourseFixture {
         return *TryItForm;
     }
     static bool Going() {
-        return TryItForm->Running && TryItForm->Running->State() == RunState::Paused;
+        return TryItForm->Running && TryItForm->Running->State() == RunState::BetweenSteps;
     }
     // Runs `code` and lets the run go on until it is over (or `limitMs` passes).
     void RunToEnd(const String& code, int limitMs = 5000) {
