@@ -261,7 +261,9 @@ TEST_F(History, BackKeepsThePauseAndTheSpeed) {
     EXPECT_TRUE(Form1->CoursePace->Paused());
     EXPECT_TRUE(Form1->PauseButton->Down());
     Advance(5000);
-    EXPECT_EQ(Differences(Capture(), afterPress_[5]), "") << "paused at the press";
+    Moment pausedAtThePress = afterPress_[5];
+    pausedAtThePress.lessonShown = "Lekce 5 z 6 – Pozastaveno";
+    EXPECT_EQ(Differences(Capture(), pausedAtThePress), "");
     Form1->PauseButton->Click();
     const int resumedAt = NowMs();
     while (!Form1->Button1->Enabled())
@@ -290,6 +292,7 @@ TEST_F(History, TheTimelineShowsAnyMomentOfTheCourseExactlyAsItWas) {
         << "up to the latest tick, at most 100 ms behind";
     ASSERT_LE(Form1->TimelineBar->Max(), NowMs());
     ASSERT_EQ(Form1->TimelineBar->Marks().size(), 6u);
+    ShowCourseTimeline(); // up to the moment
 
     // Latest first: the course goes on from each moment shown, and what came later is kept.
     const int end = Form1->TimelineBar->Max();
@@ -319,9 +322,11 @@ TEST_F(History, WhatCameLaterIsKeptUntilAPressFromAnEarlierMoment) {
     const Moment finalMoment = Capture();
     const int end = Form1->TimelineBar->Max();
     const int inLesson3 = Form1->TimelineBar->Marks()[2] + 3000;
+    const Clock::Time pastPress4 = std::chrono::milliseconds(Form1->TimelineBar->Marks()[3] + 500);
     ShowOnTheTimeline(inLesson3);
     ASSERT_EQ(LessonState.LessonNumber, 3);
-    Advance(20000); // lesson 3 ends, and its button waits past lesson 4's kept press
+    while (Form1->CoursePace->Now() < pastPress4)
+        Advance(10); // lesson 3 ends, and its button waits past lesson 4's kept press
     EXPECT_EQ(Form1->TimelineBar->Marks().size(), 6u);
     EXPECT_EQ(Form1->TimelineBar->Max(), end);
     ShowOnTheTimeline(end);
@@ -352,15 +357,18 @@ TEST_F(History, DraggingTheTimelineHoldsTheCourseUntilItIsLetGo) {
     const int shown = Form1->TimelineBar->Position();
     EXPECT_EQ(LessonState.LessonNumber, 3);
     const Moment held = Capture();
+    const Clock::Time heldAt = Form1->CoursePace->Now();
     Advance(5000);
     EXPECT_EQ(Differences(Capture(), held), "") << "held while dragged";
+    EXPECT_EQ(Form1->CoursePace->Now(), heldAt);
     EXPECT_EQ(Form1->TimelineBar->Position(), shown);
     LetGoOfHandle(*Form1->TimelineBar);
     Advance(0);
     EXPECT_FALSE(Form1->TimelineBar->Dragging());
-    const int step = LessonState.LessonStep;
+    const Clock::Time letGoAt = Form1->CoursePace->Now();
     Advance(1000);
-    EXPECT_GT(LessonState.LessonStep, step) << "let go, the course goes on";
+    EXPECT_EQ(Form1->CoursePace->Now() - letGoAt, std::chrono::milliseconds(1000))
+        << "let go, the course goes on";
     EXPECT_EQ(Form1->TimelineBar->Marks().size(), 4u) << "and lesson 4's press is kept";
 }
 
@@ -469,6 +477,12 @@ INSTANTIATE_TEST_SUITE_P(Jumps, HistoryWhileADialogWaits, testing::ValuesIn(kJum
 
 // A replay reads the lesson files as they are now: a file deleted since fails as it fails
 // in a straight run, reported once for the whole jump.
+// Page Down on the timeline, back to the running lesson's press, as the learner's key.
+void PageDownTheTimeline() {
+    GiveFocus(*Form1->TimelineBar);
+    PressKeys(*Form1, "PgDown");
+}
+
 struct MissingRow {
     const char* name;
     const char* file;
@@ -481,16 +495,8 @@ const std::vector<MissingRow> kMissingRows = {
     {"back over the axes' texts", LessonFile::AxesIntro, 4, [] { Form1->BackButton->Click(); }},
     {"forward over the y axis' text", LessonFile::YAxis, 1, [] { Form1->ForwardButton->Click(); }},
     {"forward over the y labels", LessonFile::YLabels, 3, [] { Form1->ForwardButton->Click(); }},
-    {"timeline over the x scale's texts", LessonFile::XMarks, 4,
-     [] {
-         Form1->TimelineBar->SetPosition(Form1->TimelineBar->Max());
-         Form1->TimelineBarChange(Form1->TimelineBar);
-     }},
-    {"timeline over the axes' texts", LessonFile::XAxis, 2,
-     [] {
-         Form1->TimelineBar->SetPosition(Form1->TimelineBar->Max());
-         Form1->TimelineBarChange(Form1->TimelineBar);
-     }},
+    {"timeline over the x scale's texts", LessonFile::XMarks, 4, [] { PageDownTheTimeline(); }},
+    {"timeline over the axes' texts", LessonFile::XAxis, 2, [] { PageDownTheTimeline(); }},
 };
 
 class HistoryWithAFileGone : public History, public testing::WithParamInterface<MissingRow> {};

@@ -8,7 +8,10 @@
 #include "WholeFile.h"
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -26,7 +29,8 @@ TEST_F(TryItFiles, TheFirstTimeTheEditorHoldsTheExerciseThatChecks) {
     EXPECT_EQ(TryItForm->Editor->Text(), StarterProgram());
     EXPECT_TRUE(CheckProgram(StarterProgram().toStdString(), TryItForm->Setting).Ok());
     // The exercise as the last lesson's text sets it.
-    const String lastLesson = TextFile::Read(KG_LESSON_TEXTS_DIR "/t1_6.txt", 1 << 16);
+    const String lastLesson = TextFile::Read(KG_LESSON_TEXTS_DIR "/t1_6.txt", 1 << 16)
+                                  .replace(QChar(0xA0), ' '); // its spaces that do not break
     for (const char* task :
          {"MoveTo(x, y)", "LineTo(x, y)", "canvas->Pen.Color", "Sin(2 * Angle)"}) {
         EXPECT_TRUE(StarterProgram().contains(task)) << task;
@@ -101,7 +105,9 @@ TEST_F(TryItFiles, SavingAndOpeningProgramsAndWhyTheyFail) {
     SetOpenFileNamePrompt([&](const TOpenDialog&) { return marked; });
     PressKeys(*TryItForm, "Ctrl+O");
     EXPECT_EQ(TryItForm->Editor->Text(), "int ž = 1;");
-    EXPECT_EQ(Kept(), "int ž = 1;") << "kept without the mark";
+    std::ifstream kept(KeptFile().toStdString(), std::ios::binary);
+    const std::string keptBytes{std::istreambuf_iterator<char>(kept), {}};
+    EXPECT_EQ(keptBytes, "int ž = 1;") << "kept as UTF-8, without the mark";
     SetOpenFileNamePrompt([&](const TOpenDialog&) { return saved; });
     PressKeys(*TryItForm, "Ctrl+O");
 
