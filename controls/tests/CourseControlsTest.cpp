@@ -299,10 +299,11 @@ TEST_F(Controls, SpaceAndEnterPressNothingWhileTheButtonIsDisabled) {
         GiveFocus(*Form1->Button1);
         Press("Space");
         ASSERT_FALSE(Form1->Button1->Enabled());
-        for (const char* keys : {"Space", "Return", "Enter", "Space"})
+        for (const char* keys : {"Space", "Return", "Enter", "Space"}) {
             Press(keys);
-        EXPECT_FALSE(Form1->CoursePace->Paused());
-        EXPECT_FALSE(Form1->PauseButton->Down());
+            EXPECT_FALSE(Form1->CoursePace->Paused()) << keys;
+            EXPECT_FALSE(Form1->PauseButton->Down()) << keys;
+        }
         EXPECT_EQ(LessonState.LessonNumber, std::min(moment.lessonsFirst + 1, 7));
     }
 }

@@ -258,6 +258,7 @@ TEST_F(TryItRun, TheMessageIsReadByAScreenReaderAndAnnouncedWhenItChanges) {
     RunToEnd(kThreePixels);
     EXPECT_EQ(AccessibleNameRead(*TryItForm->MessageLabel), "Hotovo: program doběhl do konce.");
     ASSERT_TRUE(told.Listening());
+    ASSERT_FALSE(told.Told().empty()) << "no message announced";
     EXPECT_NE(std::ranges::find(told.Told(), error), told.Told().end());
     EXPECT_EQ(told.Told().back(), "Hotovo: program doběhl do konce.");
 }
