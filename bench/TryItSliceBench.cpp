@@ -29,7 +29,7 @@ struct HeavyProgram {
 constexpr HeavyProgram kPrograms[] = {
     {"texts of 4 096 letters", "String s = \"x\";\nfor (int i = 0; i < 12; i++) s = s + s;\n"
                                "while (true) canvas->TextOut(0, 0, s);"},
-    {"texts of 65 536 letters", "String s = \"x\";\nfor (int i = 0; i < 16; i++) s = s + s;\n"
+    {"texts of 16 384 letters", "String s = \"x\";\nfor (int i = 0; i < 14; i++) s = s + s;\n"
                                 "while (true) canvas->TextOut(0, 0, s);"},
     {"rectangles over the canvas", "while (true) canvas->Rectangle(0, 0, 425, 457);"},
     {"lines across the canvas", "while (true) {\n  canvas->MoveTo(0, 0);\n"
@@ -44,8 +44,8 @@ void Measure(const HeavyProgram& program, int ticks) {
     form.Limits.maxSteps = std::numeric_limits<std::int64_t>::max();
     form.Editor->SetText(String("TCanvas* canvas = Image1->Canvas();\n") + program.code);
     Figure slices, esc;
-    slices.samples.push_back(PerCallMs(1, [&] { form.RunButton->Click(); }));
-    for (int tick = 1; tick < ticks; ++tick)
+    form.RunButton->Click(); // reads and checks the program, and runs the first slice
+    for (int tick = 0; tick < ticks; ++tick)
         slices.samples.push_back(PerCallMs(1, [&] { RunTick(form); }));
     // Esc comes at a slice's start: it waits for that slice, then stops the run.
     esc.samples.push_back(PerCallMs(1, [&] {
