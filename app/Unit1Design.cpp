@@ -48,6 +48,14 @@ void TForm1::DesignControlStrip() {
     ForwardButton->SetShortCut("Alt+Right");
     ForwardButton->SetOnClick(Bind(this, &TForm1::ForwardButtonClick));
     ForwardButton->SetTabOrder(5);
+    RestartButton = Own<TButton>(*this);
+    RestartButton->SetBounds(286, kTop, 110, kHeight);
+    RestartButton->SetCaption("Znovu od začátku");
+    RestartButton->SetAccessibleName("Znovu od začátku");
+    RestartButton->SetHint("Výuka je dokončena: začít ji znovu od první lekce");
+    RestartButton->SetOnClick(Bind(this, &TForm1::RestartButtonClick));
+    RestartButton->SetTabOrder(6);
+    RestartButton->SetVisible(false);
     SpeedLabel = Own<TLabel>(*this);
     SpeedLabel->SetBounds(404, kTop, 62, kHeight);
     SpeedLabel->SetCaption("&Rychlost:");
@@ -59,7 +67,7 @@ void TForm1::DesignControlStrip() {
     SpeedBox->SetAccessibleName("Rychlost výuky");
     SpeedBox->SetHint("Rychlost výuky (Alt+šipka nahoru: rychleji, Alt+šipka dolů: pomaleji)");
     SpeedBox->SetOnChange(Bind(this, &TForm1::SpeedBoxChange));
-    SpeedBox->SetTabOrder(6);
+    SpeedBox->SetTabOrder(7);
     AddShortCut("Alt+Up", Bind(this, &TForm1::FasterShortCut));
     AddShortCut("Alt+Down", Bind(this, &TForm1::SlowerShortCut));
     // The view for a projector: Ctrl+Plus also as Ctrl+= where plus needs Shift.
@@ -72,21 +80,23 @@ void TForm1::DesignControlStrip() {
     LessonLabel = Own<TLabel>(*this);
     LessonLabel->SetBounds(542, kTop, 200, kHeight);
     LessonLabel->SetCaption("Výuka nezačala (6 lekcí)");
+    LessonLabel->SetAnnouncesCaption(true); // the lesson, the pause and the end, told at once
     TimelineBar = Own<TTrackBar>(*this);
     TimelineBar->SetBounds(8, kTop + kHeight + 8, 606, 24);
     TimelineBar->SetAccessibleName("Průběh výuky");
     TimelineBar->SetHint("Průběh výuky, značky označují začátky lekcí. Tažením přejdete na "
-                         "libovolné místo a výuka bude pokračovat odtamtud.");
+                         "libovolné místo a výuka bude pokračovat odtamtud; šipky posunou o "
+                         "sekundu, Page Up a Page Down na další a předchozí začátek lekce.");
     TimelineBar->SetOnChange(Bind(this, &TForm1::TimelineBarChange));
     TimelineBar->SetOnRelease(Bind(this, &TForm1::TimelineBarRelease));
-    TimelineBar->SetTabOrder(7);
+    TimelineBar->SetTabOrder(8);
     TryItButton = Own<TButton>(*this);
     TryItButton->SetBounds(622, kTop + kHeight + 6, 162, kHeight);
     TryItButton->SetCaption("Vyzkoušet kód…");
     TryItButton->SetAccessibleName("Vyzkoušet vlastní kód");
     TryItButton->SetHint("Otevřít okno, kde kreslí váš vlastní kód (Ctrl+E)");
     TryItButton->SetOnClick(Bind(this, &TForm1::TryIt1Click));
-    TryItButton->SetTabOrder(8);
+    TryItButton->SetTabOrder(9);
 }
 
 // The window as designed: widgets in their creation order, timers created enabled at

@@ -23,6 +23,7 @@ void TForm1::FormCreate(TObject*) {
     Form1->SetCaption("Kreslení grafů");
     ShowStartButton();
     ShowIntroText();
+    ShowCourseProgress();
 }
 
 void TForm1::Button1Click(TObject*) {
@@ -84,6 +85,9 @@ void TForm1::BackButtonClick(TObject*) {
 }
 void TForm1::ForwardButtonClick(TObject*) {
     GoForward();
+}
+void TForm1::RestartButtonClick(TObject*) {
+    RestartFromTheBeginning();
 }
 void TForm1::TimelineBarChange(TObject*) {
     ShowTimelineMoment();

@@ -21,8 +21,6 @@ constexpr std::array<SpeedChoice, 5> kSpeeds{{
     {"4×", {4, 1}},
 }};
 
-constexpr int kCourseLessons = 6;
-
 void ChooseSpeed(int index) {
     const int chosen = std::clamp(index, 0, static_cast<int>(kSpeeds.size()) - 1);
     Form1->SpeedBox->SetItemIndex(chosen);
@@ -66,13 +64,51 @@ void SlowerCourse() {
     ChooseSpeed(Form1->SpeedBox->ItemIndex() - 1);
 }
 
+bool CourseOver() {
+    return LessonState.LessonNumber > kCourseLessons ||
+           (LessonState.LessonNumber == kCourseLessons && Form1->Button1->Enabled());
+}
+
+namespace {
+
+String ProgressCaption(bool paused) {
+    const int lesson = LessonState.LessonNumber;
+    if (lesson == 0)
+        return String("Výuka nezačala (%1 lekcí)").arg(kCourseLessons);
+    if (CourseOver())
+        return String("Výuka dokončena (%1 lekcí)").arg(kCourseLessons);
+    const String shown = String("Lekce %1 z %2").arg(lesson).arg(kCourseLessons);
+    return paused ? shown + " – Pozastaveno" : shown;
+}
+
+// Before the first lesson nothing runs: what acts on a running lesson waits for it. Once the
+// course is over there is no lesson to finish, and Forward's place offers to start again;
+// the pause and the step still hold the course for a jump back.
+void ShowWhatCanBeDone() {
+    const bool begun = LessonState.LessonNumber > 0;
+    const bool over = CourseOver();
+    Form1->PauseButton->SetEnabled(begun);
+    Form1->StepButton->SetEnabled(begun);
+    Form1->BackButton->SetEnabled(begun);
+    Form1->TimelineBar->SetEnabled(begun);
+    if (over)
+        Form1->RestartButton->SetVisible(true); // shown before Forward hides: the focus stays
+    Form1->ForwardButton->SetVisible(!over);
+    Form1->ForwardButton->SetEnabled(begun && !over);
+    Form1->RestartButton->SetVisible(over);
+}
+
+} // namespace
+
 void ShowCourseProgress() {
-    const int lesson = std::min(LessonState.LessonNumber, kCourseLessons);
-    Form1->LessonLabel->SetCaption(lesson == 0
-                                       ? String("Výuka nezačala (%1 lekcí)").arg(kCourseLessons)
-                                       : String("Lekce %1 z %2").arg(lesson).arg(kCourseLessons));
     const bool paused = Form1->CoursePace->Paused();
+    Form1->LessonLabel->SetCaption(ProgressCaption(paused));
     Form1->PauseButton->SetDown(paused);
     Form1->PauseButton->SetCaption(paused ? "Pokračovat" : "Pozastavit");
     Form1->PauseButton->SetHint(paused ? "Pokračovat ve výuce (F9)" : "Pozastavit výuku (F9)");
+    ShowWhatCanBeDone();
+}
+
+void ShowCourseNotice(const String& notice) {
+    Form1->LessonLabel->SetCaption(notice);
 }

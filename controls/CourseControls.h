@@ -19,5 +19,12 @@ void StepCourse();
 void ApplyChosenSpeed();
 void FasterCourse();
 void SlowerCourse();
-// Shows on the strip which lesson runs ("Lekce n z 6") and whether the course is paused.
+constexpr int kCourseLessons = 6;
+
+// Shows on the strip which lesson runs ("Lekce n z 6"), whether the course is paused
+// ("Pozastaveno") or over, and which of its controls can act now.
 void ShowCourseProgress();
+// A word on the strip in place of the progress, until the progress is shown again.
+void ShowCourseNotice(const String& notice);
+// Whether the course is over: lesson 6 has ended.
+bool CourseOver();

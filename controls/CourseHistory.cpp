@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <utility>
 
 TCourseHistory CourseHistory;
@@ -22,6 +24,8 @@ constexpr Clock::Time kCourseStart{0};
 constexpr std::chrono::minutes kForwardAtMost{10};
 // A curve ticks a hundred times a second and more: the timeline follows ten times.
 constexpr std::chrono::milliseconds kTimelineEvery{100};
+// The timeline's arrow keys move a second of the course.
+constexpr std::chrono::seconds kTimelineKeyStep{1};
 
 // Runs replayed work and keeps the first error that escapes it, to be reported once.
 class ReplayDispatcher {
@@ -62,17 +66,13 @@ void RestartCourse() {
 bool RefusedWhileDialogOpen() {
     if (!Form1->Host().DialogOpen())
         return false;
-    Form1->LessonLabel->SetCaption("Nejprve zavřete otevřené okno.");
+    ShowCourseNotice("Nejprve zavřete otevřené okno.");
     return true;
 }
 
 } // namespace
 
 namespace {
-
-int Milliseconds(Clock::Time time) {
-    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(time).count());
-}
 
 std::size_t PressesUpTo(Clock::Time moment) {
     std::size_t presses = 0;
@@ -85,13 +85,44 @@ std::size_t PressesUpTo(Clock::Time moment) {
 void ForgetAfter(Clock::Time moment) {
     CourseHistory.presses.resize(PressesUpTo(moment));
     CourseHistory.seenUntil = moment;
+    CourseHistory.wentOnFrom.reset();
+}
+
+// The presses that the course now shown has had: those kept beyond the moment it went on
+// from are another course's.
+void ForgetTheKeptStretch() {
+    if (CourseHistory.wentOnFrom)
+        ForgetAfter(*CourseHistory.wentOnFrom);
+}
+
+Clock::Time TimelineMoment() {
+    return TimelineScale(CourseHistory.seenUntil).MomentOf(Form1->TimelineBar->Position());
 }
 
 } // namespace
 
+TimelineScale::TimelineScale(Clock::Time seenUntil) {
+    const std::int64_t ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(seenUntil).count();
+    const std::int64_t largest = std::numeric_limits<int>::max();
+    unit = std::chrono::milliseconds(std::max<std::int64_t>(1, (ms + largest - 1) / largest));
+}
+
+int TimelineScale::ValueOf(Clock::Time moment) const {
+    return static_cast<int>(moment / unit);
+}
+
+Clock::Time TimelineScale::MomentOf(int value) const {
+    return value * unit;
+}
+
 void NoteLessonPress() {
-    ForgetAfter(Form1->CoursePace->Now()); // a press while a moment of the past is shown
-    CourseHistory.presses.push_back(Form1->CoursePace->Now());
+    const Clock::Time now = Form1->CoursePace->Now();
+    // A press from a moment of the past: what the course had after it is forgotten, as a new
+    // edit forgets what could be redone.
+    ForgetAfter(CourseHistory.wentOnFrom.value_or(now));
+    CourseHistory.presses.push_back(now);
+    CourseHistory.lastBackAt.reset(); // Back after a press goes to that press
 }
 
 void ReplayCourse(std::size_t presses, Clock::Time moment) {
@@ -112,6 +143,8 @@ void ReplayCourse(std::size_t presses, Clock::Time moment) {
 void NoteCourseTime() {
     if (CourseHistory.replaying)
         return;
+    if (CourseOver() != Form1->RestartButton->Visible())
+        ShowCourseProgress(); // lesson 6 has just ended
     CourseHistory.seenUntil = std::max(CourseHistory.seenUntil, Form1->CoursePace->Now());
     const Clock::Time clock = Form1->CoursePace->ClockNow();
     if (CourseHistory.timelineShownAt && clock - *CourseHistory.timelineShownAt < kTimelineEvery)
@@ -125,12 +158,14 @@ void ShowCourseTimeline() {
     const Clock::Time now = Form1->CoursePace->Now();
     CourseHistory.seenUntil = std::max(CourseHistory.seenUntil, now);
     CourseHistory.timelineShownAt = Form1->CoursePace->ClockNow();
+    const TimelineScale scale(CourseHistory.seenUntil);
     std::vector<int> marks;
     for (const Clock::Time press : CourseHistory.presses)
-        marks.push_back(Milliseconds(press));
-    Form1->TimelineBar->SetMax(Milliseconds(CourseHistory.seenUntil));
+        marks.push_back(scale.ValueOf(press));
+    Form1->TimelineBar->SetMax(scale.ValueOf(CourseHistory.seenUntil));
+    Form1->TimelineBar->SetLineSize(std::max(1, scale.ValueOf(kTimelineKeyStep)));
     Form1->TimelineBar->SetMarks(std::move(marks));
-    Form1->TimelineBar->SetPosition(Milliseconds(now));
+    Form1->TimelineBar->SetPosition(scale.ValueOf(now));
 }
 
 void ShowTimelineMoment() {
@@ -138,7 +173,7 @@ void ShowTimelineMoment() {
         ShowCourseTimeline();
         return;
     }
-    const Clock::Time moment = std::chrono::milliseconds(Form1->TimelineBar->Position());
+    const Clock::Time moment = TimelineMoment();
     const bool dragging = Form1->TimelineBar->Dragging();
     if (dragging && !CourseHistory.holding) {
         Form1->CoursePace->Hold();
@@ -154,7 +189,7 @@ void GoOnFromTimelineMoment() {
         return;
     if (std::exchange(CourseHistory.holding, false))
         Form1->CoursePace->Release();
-    ForgetAfter(std::chrono::milliseconds(Form1->TimelineBar->Position()));
+    CourseHistory.wentOnFrom = Form1->CoursePace->Now(); // what came later is kept
     ShowCourseTimeline();
 }
 
@@ -164,7 +199,9 @@ void GoBack() {
     const Clock::Time now = Form1->CoursePace->ClockNow();
     const bool again =
         CourseHistory.lastBackAt && now - *CourseHistory.lastBackAt <= kBackAgainWithin;
-    std::size_t presses = CourseHistory.presses.size();
+    ForgetTheKeptStretch();
+    // The presses after the sixth start nothing to be seen: the last lesson's is where it runs.
+    std::size_t presses = std::min(CourseHistory.presses.size(), std::size_t{kCourseLessons});
     if (again && CourseHistory.pressesAfterLastBack > 0)
         presses = CourseHistory.pressesAfterLastBack - 1;
     else if (again)
@@ -176,6 +213,16 @@ void GoBack() {
     ReplayCourse(presses, moment);
     ForgetAfter(moment);
     ShowCourseTimeline();
+}
+
+void RestartFromTheBeginning() {
+    if (RefusedWhileDialogOpen())
+        return;
+    CourseHistory = {};
+    Form1->CoursePace->SetPaused(false);
+    ReplayCourse(0, kCourseStart);
+    ShowCourseTimeline();
+    Form1->Button1->SetFocus(); // Enter or Space starts the course again
 }
 
 void GoForward() {

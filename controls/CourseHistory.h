@@ -17,16 +17,34 @@ struct TCourseHistory {
     bool holding = false;                       // held while the learner drags the timeline
     bool replaying = false;                     // the timeline is shown once a replay is over
     std::optional<Clock::Time> timelineShownAt; // the clock's time the timeline was last shown
+    // The moment the course went on from after the timeline showed one of the past: the
+    // presses after it are kept, the course seen beyond it, until a press forgets them.
+    std::optional<Clock::Time> wentOnFrom;
 };
 
 extern TCourseHistory CourseHistory;
 
-// Notes a press of the lesson button now (before the press does its work).
+// The timeline's values: milliseconds of the course, or as many as make the course seen
+// fit a slider's int.
+struct TimelineScale {
+    explicit TimelineScale(Clock::Time seenUntil);
+    int ValueOf(Clock::Time moment) const;
+    Clock::Time MomentOf(int value) const;
+    Clock::Time unit;
+};
+
+// Notes a press of the lesson button now (before the press does its work): the presses
+// the timeline kept beyond the moment the course went on from are forgotten, and Back's
+// "again within 2 s" ends.
 void NoteLessonPress();
-// Back (Alt+Left): to the moment the running lesson's press came, exactly as it was then;
-// pressed again within 2 s, to the lesson before; from lesson 1 to the very start of the
-// course. The presses after that moment are forgotten: the course goes on from there.
+// Back (Alt+Left): to the moment the running lesson's press came, exactly as it was then
+// (after the course's end, lesson 6's); pressed again within 2 s, to the lesson before; from
+// lesson 1 to the very start of the course. The presses after that moment are forgotten:
+// the course goes on from there.
 void GoBack();
+// "Znovu od začátku", once the course is over: the course as the program starts it, its
+// history forgotten and the pause lifted; the speed stays.
+void RestartFromTheBeginning();
 // Forward (Alt+Right): finishes the running lesson at once, everything drawn and shown as
 // if its remaining ticks had been waited for.
 // Back, Forward and the timeline are refused, with a word on the strip, while a dialog or
@@ -35,14 +53,15 @@ void GoForward();
 // Notes how far the course has come, at each lesson tick; the timeline shows it at most
 // every 100 ms of the clock.
 void NoteCourseTime();
-// The timeline on the strip: the course seen so far in milliseconds, a mark at each press,
-// its handle at the moment shown.
+// The timeline on the strip: the course seen so far, a mark at each press, its handle at
+// the moment shown; the arrow keys move it a second, Page Up and Page Down from press to
+// press.
 void ShowCourseTimeline();
 // The learner has moved the timeline: shows the course at that moment, held there while
 // the handle is dragged; a move that is no drag goes on from there at once.
 void ShowTimelineMoment();
-// The drag has ended: the course goes on from the moment shown, the presses after it
-// forgotten.
+// The drag has ended: the course goes on from the moment shown. What came after it stays on
+// the timeline, to be shown again, until the lesson button is pressed.
 void GoOnFromTimelineMoment();
 // Shows the course as it was at the paced time `moment`, with the first `presses` presses.
 // Replayed ticks that fail are reported once for the whole replay, not once each.

@@ -1,6 +1,7 @@
 #include "CodeEditor.h"
 
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -33,6 +34,7 @@ class CppHighlighter : public QSyntaxHighlighter {
                           static_cast<int>(found.capturedLength()), rule.format);
             }
         }
+        HighlightTextsAndComments(text);
         HighlightBlockComments(text);
     }
 
@@ -42,8 +44,8 @@ class CppHighlighter : public QSyntaxHighlighter {
         QTextCharFormat format;
     };
 
-    static const std::array<Rule, 6>& Rules() {
-        static const std::array<Rule, 6> rules{{
+    static const std::array<Rule, 5>& Rules() {
+        static const std::array<Rule, 5> rules{{
             {QRegularExpression(R"(\b(?:if|else|for|while|do|break|continue|return|const|)"
                                 R"(static_cast|true|false|auto|std|numbers)\b)"),
              Coloured(QColor(0x00, 0x00, 0x99), true)},
@@ -52,10 +54,22 @@ class CppHighlighter : public QSyntaxHighlighter {
             {QRegularExpression(R"(\b(?:\d+\.?\d*(?:[eE][-+]?\d+)?|\.\d+)\b)"),
              Coloured(QColor(0x99, 0x33, 0x00))},
             {QRegularExpression(R"(^\s*#.*)"), Coloured(QColor(0x66, 0x33, 0x99))},
-            {QRegularExpression(R"("(?:[^"\\]|\\.)*")"), Coloured(QColor(0x00, 0x77, 0x00))},
-            {QRegularExpression(R"(//.*)"), Coloured(QColor(0x6A, 0x6A, 0x6A), false, true)},
         }};
         return rules;
+    }
+
+    // Texts and line comments, left to right: "//" within a text is text, and quotes
+    // within a comment are comment.
+    void HighlightTextsAndComments(const QString& text) {
+        static const QRegularExpression either(R"("(?:[^"\\]|\\.)*"|//.*)");
+        static const QTextCharFormat texts = Coloured(QColor(0x00, 0x77, 0x00));
+        static const QTextCharFormat comments = Coloured(QColor(0x6A, 0x6A, 0x6A), false, true);
+        for (auto match = either.globalMatch(text); match.hasNext();) {
+            const auto found = match.next();
+            setFormat(static_cast<int>(found.capturedStart()),
+                      static_cast<int>(found.capturedLength()),
+                      found.captured().startsWith(QLatin1Char('"')) ? texts : comments);
+        }
     }
 
     void HighlightBlockComments(const QString& text) {
@@ -114,6 +128,41 @@ class TCodeEditor::View : public QPlainTextEdit {
     }
 
   protected:
+    // Enter keeps the line's indent, one level more after "{"; "}" at the start of a line
+    // takes a level back, as code editors do.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        QTextCursor caret = textCursor();
+        const QString before = caret.block().text().left(caret.positionInBlock());
+        const QString indent = LeadingWhitespace(before);
+        if (enter && plain) {
+            const bool opens = before.trimmed().endsWith(QLatin1Char('{'));
+            caret.insertText(QStringLiteral("\n") + indent +
+                             (opens ? QString(kIndent, QLatin1Char(' ')) : QString()));
+            setTextCursor(caret);
+            return;
+        }
+        if (event->text() == QStringLiteral("}") && before.trimmed().isEmpty() &&
+            !before.isEmpty()) {
+            caret.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor,
+                               static_cast<int>(qMin<qsizetype>(kIndent, before.size())));
+            caret.insertText(QStringLiteral("}"));
+            setTextCursor(caret);
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+
+    static constexpr int kIndent = 4;
+
+    static QString LeadingWhitespace(const QString& line) {
+        qsizetype length = 0;
+        while (length < line.size() && line[length].isSpace())
+            ++length;
+        return line.left(length);
+    }
+
     void resizeEvent(QResizeEvent* event) override {
         QPlainTextEdit::resizeEvent(event);
         const QRect inside = contentsRect();

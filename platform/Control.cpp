@@ -84,6 +84,11 @@ void TControl::SetEnabled(bool enabled) {
     QWidget* window = widget_->window();
     const bool hadFocus = window->focusWidget() == widget_;
     const bool wasEnabled = widget_->isEnabled();
+    // Qt would hand the focus to the next control in the tab order, which the learner's next
+    // Space or Enter would then press: the window itself holds it, and takes no keys but its
+    // shortcuts.
+    if (!enabled && wasEnabled && hadFocus)
+        ClientAreaOf(owner_)->setFocus(Qt::OtherFocusReason);
     widget_->setEnabled(enabled);
     if (!enabled && wasEnabled && hadFocus) {
         handedFocusOn_ = true;
@@ -92,6 +97,16 @@ void TControl::SetEnabled(bool enabled) {
                window->focusWidget() == focusHandedTo_) {
         widget_->setFocus(Qt::OtherFocusReason);
     }
+}
+
+bool TControl::Visible() const {
+    return widget_->isVisibleTo(widget_->window());
+}
+void TControl::SetVisible(bool visible) {
+    widget_->setVisible(visible);
+}
+void TControl::SetFocus() {
+    widget_->setFocus(Qt::OtherFocusReason);
 }
 
 int TControl::TabOrder() const {

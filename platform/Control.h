@@ -20,9 +20,15 @@ class TControl : public TObject {
     int Height() const;
     void SetBounds(int left, int top, int width, int height);
     bool Enabled() const;
-    // A control that had the focus hands it on while disabled; enabled again, it takes it
-    // back if it is still where it went (the learner has not moved it meanwhile).
+    // A control that had the focus leaves it to its window while disabled, where keys press
+    // no control; enabled again, it takes it back if it is still there (the learner has not
+    // moved it meanwhile).
     void SetEnabled(bool enabled);
+    // Whether the control is shown (while its window is); a hidden one takes no focus.
+    bool Visible() const;
+    void SetVisible(bool visible);
+    // Gives the control the keyboard focus.
+    void SetFocus();
     // The control's place in its form's tab order, 0 first; -1 while it has none.
     int TabOrder() const;
     void SetTabOrder(int order);

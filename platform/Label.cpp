@@ -18,6 +18,8 @@ void TLabel::SetCaption(const String& caption) {
     label->setText(caption);
     QAccessibleEvent named(label, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
+    if (announces_)
+        SetAccessibleDescription(caption);
 }
 
 void TLabel::SetFocusControl(TControl& control) {

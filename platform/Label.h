@@ -11,7 +11,13 @@ class TLabel : public TControl {
 
     String Caption() const;
     void SetCaption(const String& caption);
+    // A message line: a screen reader reads the caption as the label's name, and announces
+    // each new one (as a new description, the same text).
+    void SetAnnouncesCaption(bool announces) { announces_ = announces; }
     // The control that the label names: a screen reader reads the label as its name, and
     // Alt with the caption's underlined letter (after "&") moves the focus to it.
     void SetFocusControl(TControl& control);
+
+  private:
+    bool announces_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "Form.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QSlider>
 #include <QStyle>
@@ -13,9 +14,30 @@ class TTrackBar::View : public QSlider {
     std::vector<int> marks;
 
   protected:
-    // The marks below the groove, each where the handle's centre stands at its position.
+    // Page Up and Page Down from mark to mark.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool later = event->key() == Qt::Key_PageUp;
+        if ((!later && event->key() != Qt::Key_PageDown) || event->modifiers() != Qt::NoModifier) {
+            QSlider::keyPressEvent(event);
+            return;
+        }
+        int to = later ? maximum() : minimum();
+        for (const int mark : marks)
+            if (later ? mark > value() && mark < to : mark < value() && mark > to)
+                to = mark;
+        setValue(to);
+        event->accept();
+    }
+
+    // The marks below the groove, each where the handle's centre stands at its position;
+    // focused, a line of the highlight colour round it all.
     void paintEvent(QPaintEvent* event) override {
         QSlider::paintEvent(event);
+        if (hasFocus()) {
+            QPainter lining(this);
+            lining.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            lining.drawRect(rect().adjusted(1, 1, -1, -1));
+        }
         QStyleOptionSlider option;
         initStyleOption(&option);
         const QRect handle =
@@ -62,6 +84,12 @@ void TTrackBar::SetPosition(int position) {
     settingByProgram_ = true;
     view_->setValue(position);
     settingByProgram_ = false;
+}
+void TTrackBar::SetLineSize(int size) {
+    view_->setSingleStep(size);
+}
+int TTrackBar::LineSize() const {
+    return view_->singleStep();
 }
 void TTrackBar::SetMarks(std::vector<int> positions) {
     if (positions == view_->marks)

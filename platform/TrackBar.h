@@ -5,9 +5,11 @@
 #include <vector>
 
 // A horizontal slider over 0 … Max with marks at chosen positions. The learner moves it by
-// dragging its handle, clicking its groove or with the arrow keys; each move runs OnChange
-// through the form's dispatcher, and the end of a drag OnRelease. Positions set by the
-// program run nothing, and wait while the learner holds the handle.
+// dragging its handle, clicking its groove or with the keys: the arrows by LineSize, Page Up
+// and Page Down to the next and the previous mark (the ends beyond the last and the first),
+// Home and End to the ends. Each move runs OnChange through the form's dispatcher, and the
+// end of a drag OnRelease. Positions set by the program run nothing, and wait while the
+// learner holds the handle. Focused, it is lined with the highlight colour.
 class TTrackBar : public TControl {
   public:
     explicit TTrackBar(TForm& owner);
@@ -16,6 +18,8 @@ class TTrackBar : public TControl {
     void SetMax(int max);
     int Position() const;
     void SetPosition(int position);
+    void SetLineSize(int size);
+    int LineSize() const;
     void SetMarks(std::vector<int> positions);
     const std::vector<int>& Marks() const;
     // Whether the learner holds the handle down.

@@ -3,6 +3,8 @@
 #include "tryit/TryItForm.h"
 #include "tryit/TryItRun.h"
 
+#include <chrono>
+
 TTryItForm* TryItForm = nullptr;
 
 namespace {
@@ -25,6 +27,10 @@ TButton* NewButton(TButton* button, int left, int width, const char* caption, co
 } // namespace
 
 TTryItForm::TTryItForm(FormHost& host) : TForm(host) {
+    SliceClock = [] {
+        return std::chrono::duration_cast<Clock::Time>(
+            std::chrono::steady_clock::now().time_since_epoch());
+    };
     SetCaption("Vyzkoušejte si – kreslení grafů");
     SetClientSize(880, 533);
 
@@ -43,8 +49,8 @@ TTryItForm::TTryItForm(FormHost& host) : TForm(host) {
     DesignRunRow();
     MessageLabel = Own<TLabel>(*this);
     MessageLabel->SetBounds(8, kRowTop + kRowHeight + 8, 864, 24);
+    MessageLabel->SetAnnouncesCaption(true); // what went wrong, read and told at once
     MessageLabel->SetCaption("");
-    MessageLabel->SetAccessibleName("Zpráva");
 
     RunTimer = NewTimer();
     RunTimer->SetEnabled(false);

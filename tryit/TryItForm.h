@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Button.h"
+#include "Clock.h"
 #include "CodeEditor.h"
 #include "ComboBox.h"
 #include "Dialogs.h"
@@ -59,6 +60,9 @@ class TTryItForm : public TForm {
     std::unique_ptr<CheckedProgram> Checked;
     std::unique_ptr<Machine> Running;
     RunLimits Limits; // how far a run may go: the interpreter's own bounds
+    // The clock that a tick's slice of the run is timed on: the processor's steady clock, or
+    // the tests' own.
+    std::function<Clock::Time()> SliceClock;
     bool CodeRestored = false;
 
   private:

@@ -9,8 +9,9 @@ namespace {
 
 // A tick gives the run this long at most, so that both windows keep answering input.
 constexpr auto kTickBudget = std::chrono::milliseconds(20);
-// Steps between two looks at the budget.
-constexpr std::int64_t kStepsPerSlice = 500;
+// Steps that draw nothing between two looks at the budget; a step that draws (a long text,
+// a large rectangle can take milliseconds) is followed by a look of its own.
+constexpr std::int64_t kStepsBetweenLooks = 500;
 
 RunPace ChosenPace(const TTryItForm& form) {
     return static_cast<RunPace>(form.SpeedBox->ItemIndex());
@@ -67,8 +68,9 @@ void TellEnd(TTryItForm& form) {
     case RunState::BetweenSteps:
         break;
     }
-    form.Surface->SetAccessibleDescription(form.StartingDescription +
-                                           " Přes to kreslil váš program.");
+    form.Surface->SetAccessibleDescription(run.Drawings() > 0 ? form.StartingDescription +
+                                                                    " Přes to kreslil váš program."
+                                                              : form.StartingDescription);
 }
 
 void ShowProgress(TTryItForm& form) {
@@ -111,11 +113,19 @@ bool BeginRun(TTryItForm& form) {
     return true;
 }
 
-// Runs steps until `enough` says so, the run ends or the tick's time is up.
-template <class Enough> void RunSlices(Machine& run, std::int64_t slice, Enough enough) {
-    const auto start = std::chrono::steady_clock::now();
-    while (run.Run(slice) == RunState::BetweenSteps && !enough()) {
-        if (std::chrono::steady_clock::now() - start >= kTickBudget)
+// Runs steps until `enough` says so, the run ends or the tick's time is up, looked at on
+// the window's slice clock after each step that draws and every kStepsBetweenLooks steps.
+template <class Enough> void RunSlices(TTryItForm& form, Enough enough) {
+    Machine& run = *form.Running;
+    const Clock::Time start = form.SliceClock();
+    std::int64_t drawings = run.Drawings();
+    for (std::int64_t steps = 1;; ++steps) {
+        run.Step();
+        if (!Going(form) || enough())
+            return;
+        const bool drew = run.Drawings() != drawings;
+        drawings = run.Drawings();
+        if ((drew || steps % kStepsBetweenLooks == 0) && form.SliceClock() - start >= kTickBudget)
             return;
     }
 }
@@ -160,7 +170,6 @@ void StopLearnersProgram(TTryItForm& form) {
 }
 
 void StepLearnersProgram(TTryItForm& form) {
-    form.SpeedBox->SetItemIndex(static_cast<int>(RunPace::Stepwise));
     if (!Going(form)) {
         if (BeginRun(form))
             WaitForSteps(form);
@@ -185,12 +194,12 @@ void RunTick(TTryItForm& form) {
         form.RunTimer->SetEnabled(false);
         return;
     }
-    Machine& run = *form.Running;
+    const Machine& run = *form.Running;
     if (ChosenPace(form) == RunPace::DrawingEvery10Ms) {
         const std::int64_t drawn = run.Drawings();
-        RunSlices(run, 1, [&] { return run.Drawings() > drawn; });
+        RunSlices(form, [&] { return run.Drawings() > drawn; });
     } else if (ChosenPace(form) == RunPace::AtOnce) {
-        RunSlices(run, kStepsPerSlice, [] { return false; });
+        RunSlices(form, [] { return false; });
     }
     ShowProgress(form);
 }
@@ -217,7 +226,7 @@ void StartFromCoursePicture(TTryItForm& form) {
 }
 
 void CloseTryIt(TTryItForm& form) {
-    EndRun(form);
+    StopLearnersProgram(form);
     form.KeepTimer->SetEnabled(false);
     KeepCode(form);
 }

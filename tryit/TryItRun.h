@@ -18,7 +18,7 @@ void RunLearnersProgram(TTryItForm& form);
 // Ends the run at once, between two steps.
 void StopLearnersProgram(TTryItForm& form);
 // One step of the run (F8): starts a run stepwise when none is going on, and pauses one
-// that runs by itself.
+// that runs by itself. The speed chosen stays: the next F5 runs at it.
 void StepLearnersProgram(TTryItForm& form);
 // The pace chosen in the speed box, for the run going on too.
 void ApplyRunPace(TTryItForm& form);
@@ -28,5 +28,5 @@ void RunTick(TTryItForm& form);
 // leaves, or the course's picture copied again. Either is shown at once.
 void StartFromCleanSurface(TTryItForm& form);
 void StartFromCoursePicture(TTryItForm& form);
-// The window is closing: the run ends and the code is kept.
+// The window is closing: the run ends, as Stop ends it, and the code is kept.
 void CloseTryIt(TTryItForm& form);

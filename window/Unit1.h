@@ -51,6 +51,7 @@ class TForm1 : public TForm {
     TButton* StepButton;
     TButton* BackButton;
     TButton* ForwardButton;
+    TButton* RestartButton; // in Forward's place once the course is over
     TLabel* SpeedLabel;
     TComboBox* SpeedBox;
     TLabel* LessonLabel;
@@ -74,6 +75,7 @@ class TForm1 : public TForm {
     void StepButtonClick(TObject* Sender);
     void BackButtonClick(TObject* Sender);
     void ForwardButtonClick(TObject* Sender);
+    void RestartButtonClick(TObject* Sender);
     void SpeedBoxChange(TObject* Sender);
     void TimelineBarChange(TObject* Sender);
     void TimelineBarRelease(TObject* Sender);

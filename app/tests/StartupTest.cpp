@@ -89,6 +89,8 @@ TEST_F(Startup, LessonOneTextIsExactlyTheBuiltInTextWhateverWasTyped) {
     EXPECT_EQ(MemoText(), kHeading + "\r\n\r\r\n" + kLesson1 + "\r\n\r\n\r\n");
 }
 
+// Before the first lesson the strip's controls that act on a running lesson are disabled,
+// and Tab passes them by.
 TEST_F(Startup, TabGoesFromTheTextBoxToTheButtonThenToTheStripAndNeverToTheSurface) {
     EXPECT_EQ(Form1->Memo1->TabOrder(), 0);
     EXPECT_EQ(Form1->Button1->TabOrder(), 1);
@@ -101,10 +103,9 @@ TEST_F(Startup, TabGoesFromTheTextBoxToTheButtonThenToTheStripAndNeverToTheSurfa
         const TControl* focused; // after the key
     };
     for (const auto& [backwards, focused] :
-         {Press{false, Form1->Button1}, Press{false, Form1->PauseButton},
-          Press{true, Form1->Button1}, Press{true, Form1->Memo1}, Press{true, Form1->TryItButton},
-          Press{true, Form1->TimelineBar}, Press{false, Form1->TryItButton},
-          Press{false, Form1->Memo1}}) {
+         {Press{false, Form1->Button1}, Press{false, Form1->SpeedBox}, Press{true, Form1->Button1},
+          Press{true, Form1->Memo1}, Press{true, Form1->TryItButton}, Press{true, Form1->SpeedBox},
+          Press{false, Form1->TryItButton}, Press{false, Form1->Memo1}}) {
         SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
         ASSERT_TRUE(PressTab(backwards));
         EXPECT_TRUE(HasFocus(*focused));

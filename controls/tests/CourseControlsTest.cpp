@@ -1,13 +1,16 @@
 #include "controls/CourseControls.h"
 
+#include "Announcements.h"
 #include "CourseFixture.h"
 #include "ExpectedPicture.h"
 #include "Keyboard.h"
 #include "RowNames.h"
+#include "controls/CourseHistory.h"
 #include "lessons/LessonFiles.h"
 #include "lessons/LessonState.h"
 #include "marquee/CreditMarquee.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,11 +19,15 @@ namespace {
 
 // The control strip on the whole program in virtual time.
 class Controls : public CourseFixture {
-  protected:
+  public:
+    using CourseFixture::Advance;
+    using CourseFixture::Click;
     void FinishLessons(int count) {
         for (int lesson = 1; lesson <= count; ++lesson)
             ASSERT_GE(ClickAndFinish(), 0) << "lesson " << lesson;
     }
+
+  protected:
     // Lessons 1 to 4 finished, lesson 5 clicked and run for `ms`.
     void IntoTheSine(int ms) {
         FinishLessons(4);
@@ -147,8 +154,107 @@ TEST_F(Controls, TheStripShowsWhichLessonRuns) {
         while (!Form1->Button1->Enabled())
             Advance(1);
     }
+    EXPECT_EQ(Form1->LessonLabel->Caption(), String("Výuka dokončena (6 lekcí)"));
     Click(); // the clicks after the sixth lesson start nothing to be seen
-    EXPECT_EQ(Form1->LessonLabel->Caption(), String("Lekce 6 z 6"));
+    EXPECT_EQ(Form1->LessonLabel->Caption(), String("Výuka dokončena (6 lekcí)"));
+}
+
+// What the strip shows and lets act, at each kind of moment: before the first lesson what
+// acts on a running lesson can do nothing and is disabled; paused, the strip says so; over,
+// there is no lesson to finish, and it offers to start again.
+struct StateRow {
+    const char* name;
+    std::function<void(Controls&)> reach;
+    const char* caption;
+    bool pause, step, back, forward, timeline, restart;
+};
+
+const std::vector<StateRow> kStates = {
+    {"before_the_first_lesson", [](Controls&) {}, "Výuka nezačala (6 lekcí)", false, false, false,
+     false, false, false},
+    {"in_lesson_3",
+     [](Controls& c) {
+         c.FinishLessons(2);
+         c.Click();
+     },
+     "Lekce 3 z 6", true, true, true, true, true, false},
+    {"paused_in_lesson_3",
+     [](Controls& c) {
+         c.FinishLessons(2);
+         c.Click();
+         Form1->PauseButton->Click();
+     },
+     "Lekce 3 z 6 – Pozastaveno", true, true, true, true, true, false},
+    {"lesson_6_over", [](Controls& c) { c.FinishLessons(6); }, "Výuka dokončena (6 lekcí)", true,
+     true, true, false, true, true},
+    {"paused_as_lesson_6_ends",
+     [](Controls& c) {
+         c.FinishLessons(5);
+         c.Click();
+         Form1->PauseButton->Click();
+         while (!Form1->Button1->Enabled()) {
+             Form1->StepButton->Click();
+             c.Advance(0);
+         }
+     },
+     "Výuka dokončena (6 lekcí)", true, true, true, false, true, true},
+};
+
+class StripStates : public Controls, public testing::WithParamInterface<StateRow> {};
+
+TEST_P(StripStates, ShowWhatTheCourseDoesAndWhatCanAct) {
+    const StateRow& row = GetParam();
+    row.reach(*this);
+    Advance(0);
+    EXPECT_EQ(Form1->LessonLabel->Caption(), String(row.caption));
+    EXPECT_EQ(AccessibleNameRead(*Form1->LessonLabel), String(row.caption));
+    EXPECT_EQ(Form1->PauseButton->Enabled(), row.pause);
+    EXPECT_EQ(Form1->StepButton->Enabled(), row.step);
+    EXPECT_EQ(Form1->BackButton->Enabled(), row.back);
+    EXPECT_EQ(Form1->ForwardButton->Enabled(), row.forward);
+    EXPECT_EQ(Form1->ForwardButton->Visible(), !row.restart);
+    EXPECT_EQ(Form1->TimelineBar->Enabled(), row.timeline);
+    EXPECT_EQ(Form1->RestartButton->Visible(), row.restart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, StripStates, testing::ValuesIn(kStates), NameOfRow());
+
+// F9 and F8 before the first lesson pause nothing: the lesson button then starts lesson 1.
+TEST_F(Controls, ThePauseKeysBeforeTheFirstLessonLeaveTheCourseToBegin) {
+    Press("F9");
+    Press("F8");
+    EXPECT_FALSE(Form1->CoursePace->Paused());
+    EXPECT_GT(ClickAndFinish(), 0) << "lesson 1 runs to its end";
+}
+
+// "Znovu od začátku" once the course is over: the course as the program starts, its
+// timeline empty, the pause lifted, the speed kept, and the lesson button focused.
+TEST_F(Controls, StartingAgainGivesTheCourseAsTheProgramStartsIt) {
+    const String intro = MemoText();
+    Form1->SpeedBox->SetItemIndex(4);
+    ApplyChosenSpeed();
+    FinishLessons(5);
+    Click();
+    Form1->PauseButton->Click();
+    while (!Form1->Button1->Enabled()) {
+        Form1->StepButton->Click();
+        Advance(0);
+    }
+    ASSERT_TRUE(Form1->CoursePace->Paused());
+    ASSERT_TRUE(ShowActive(*Form1));
+    Form1->RestartButton->Click();
+    EXPECT_EQ(LessonState.LessonNumber, 0);
+    EXPECT_EQ(Form1->Image1->Picture(), nullptr);
+    EXPECT_EQ(MemoText(), intro);
+    EXPECT_EQ(Form1->Button1->Caption(), String("Spuštění výuky - kreslení grafů"));
+    EXPECT_TRUE(Form1->TimelineBar->Marks().empty());
+    EXPECT_EQ(Form1->TimelineBar->Max(), 0);
+    EXPECT_FALSE(Form1->CoursePace->Paused());
+    EXPECT_EQ(Form1->SpeedBox->Text(), String("4×"));
+    EXPECT_FALSE(Form1->RestartButton->Visible());
+    EXPECT_TRUE(HasFocus(*Form1->Button1));
+    Press("Return");
+    EXPECT_EQ(LessonState.LessonNumber, 1);
 }
 
 TEST_F(Controls, TheButtonPressedWhilePausedStartsTheNextLessonPausedAtItsFirstTick) {
@@ -175,6 +281,33 @@ TEST_F(Controls, TheButtonTakesTheFocusBackOnceItIsEnabledAgain) {
     EXPECT_EQ(LessonState.LessonNumber, 2) << "Enter continues the course";
 }
 
+// The button disabled, the focus lands on no other control: the keys that pressed it press
+// nothing while the lesson runs, nor after the course's end.
+TEST_F(Controls, SpaceAndEnterPressNothingWhileTheButtonIsDisabled) {
+    const struct {
+        const char* when;
+        int lessonsFirst;
+    } moments[] = {{"during lesson 1", 0}, {"during lesson 4", 3}, {"after the course", 6}};
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.when);
+        Form1->BackButton->Click();
+        Advance(2001);
+        for (int i = 0; i < 8; ++i)
+            Form1->BackButton->Click(); // the very start
+        ASSERT_EQ(LessonState.LessonNumber, 0);
+        FinishLessons(moment.lessonsFirst);
+        GiveFocus(*Form1->Button1);
+        Press("Space");
+        ASSERT_FALSE(Form1->Button1->Enabled());
+        for (const char* keys : {"Space", "Return", "Enter", "Space"}) {
+            Press(keys);
+            EXPECT_FALSE(Form1->CoursePace->Paused()) << keys;
+            EXPECT_FALSE(Form1->PauseButton->Down()) << keys;
+        }
+        EXPECT_EQ(LessonState.LessonNumber, std::min(moment.lessonsFirst + 1, 7));
+    }
+}
+
 TEST_F(Controls, TheFocusStaysWhereTheLearnerMovedItMeanwhile) {
     GiveFocus(*Form1->Button1);
     Press("Space");
@@ -194,7 +327,12 @@ struct StripControl {
 const std::vector<StripControl> kStrip = {
     {"pause", [] { return Form1->PauseButton; }, "Pauza", "(F9)"},
     {"step", [] { return Form1->StepButton; }, "Krok lekce", "(F8)"},
+    {"back", [] { return Form1->BackButton; }, "Zpět na začátek lekce", "(Alt+šipka vlevo)"},
+    {"forward", [] { return Form1->ForwardButton; }, "Dokončit lekci", "(Alt+šipka vpravo)"},
+    {"restart", [] { return Form1->RestartButton; }, "Znovu od začátku", "znovu od první lekce"},
     {"speed", [] { return Form1->SpeedBox; }, "Rychlost výuky", "Alt+šipka nahoru"},
+    {"timeline", [] { return Form1->TimelineBar; }, "Průběh výuky", "Page Up"},
+    {"try_it", [] { return Form1->TryItButton; }, "Vyzkoušet vlastní kód", "(Ctrl+E)"},
 };
 
 class StripControls : public Controls, public testing::WithParamInterface<StripControl> {};

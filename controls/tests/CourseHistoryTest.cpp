@@ -2,6 +2,8 @@
 
 #include "CourseFixture.h"
 #include "Dialogs.h"
+#include "Keyboard.h"
+#include "Pointer.h"
 #include "RowNames.h"
 #include "controls/CourseControls.h"
 #include "lessons/LessonFiles.h"
@@ -9,7 +11,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <functional>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -106,6 +110,12 @@ class History : public CourseFixture {
     void StraightThrough(int lessons) {
         for (int lesson = 1; lesson <= lessons; ++lesson)
             PressAndFinish(lesson);
+        ShowCourseTimeline(); // up to the moment, not 100 ms behind
+    }
+    // The timeline moved to `ms` as a click into its groove moves it.
+    static void ShowOnTheTimeline(int ms) {
+        Form1->TimelineBar->SetPosition(ms);
+        Form1->TimelineBarChange(Form1->TimelineBar);
     }
 
     Moment start_;
@@ -168,6 +178,47 @@ TEST_P(HistoryBack, ShowsTheMomentOfAPressExactlyAndTheCourseRunsOnToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Backs, HistoryBack, testing::ValuesIn(kBackRows), NameOfRow());
 
+// A press of the lesson button ends Back's "again within 2 s": Back right after it goes to
+// that press.
+TEST_F(History, BackRightAfterAPressGoesToThatPress) {
+    StraightThrough(3);
+    Form1->BackButton->Click();
+    ASSERT_EQ(Differences(Capture(), afterPress_[3]), "");
+    Form1->ForwardButton->Click();
+    Press(4);
+    Advance(500);
+    Form1->BackButton->Click();
+    EXPECT_EQ(Differences(Capture(), afterPress_[4]), "");
+}
+
+// The presses after the sixth start nothing: after the course's end Back goes to lesson 6's.
+TEST_F(History, BackAfterTheCoursesEndGoesToTheStartOfLessonSix) {
+    StraightThrough(6);
+    Click();
+    Advance(3000);
+    Form1->BackButton->Click();
+    EXPECT_EQ(Differences(Capture(), afterPress_[6]), "");
+}
+
+// Back forgets what came after the moment it shows: the timeline ends there, and the course
+// seen before is no longer on it.
+TEST_F(History, BackForgetsWhatCameAfterTheMomentItShows) {
+    StraightThrough(4);
+    Press(5);
+    Advance(2000);
+    Form1->BackButton->Click();
+    const int press5 = Form1->TimelineBar->Marks().back();
+    EXPECT_EQ(Form1->TimelineBar->Max(), press5);
+    Advance(2001);
+    Form1->BackButton->Click();
+    EXPECT_EQ(Form1->TimelineBar->Marks().size(), 5u);
+    Form1->BackButton->Click(); // again: lesson 4
+    EXPECT_EQ(Form1->TimelineBar->Marks().size(), 4u);
+    EXPECT_EQ(Form1->TimelineBar->Max(), Form1->TimelineBar->Marks().back());
+    ShowOnTheTimeline(press5 + 1000);
+    EXPECT_EQ(Differences(Capture(), afterPress_[4]), "") << "lesson 5 is not there to be shown";
+}
+
 TEST_F(History, ForwardFinishesEachLessonAsIfItsTicksHadBeenWaitedFor) {
     StraightThrough(6);
     Form1->BackButton->Click();
@@ -210,7 +261,9 @@ TEST_F(History, BackKeepsThePauseAndTheSpeed) {
     EXPECT_TRUE(Form1->CoursePace->Paused());
     EXPECT_TRUE(Form1->PauseButton->Down());
     Advance(5000);
-    EXPECT_EQ(Differences(Capture(), afterPress_[5]), "") << "paused at the press";
+    Moment pausedAtThePress = afterPress_[5];
+    pausedAtThePress.lessonShown = "Lekce 5 z 6 – Pozastaveno";
+    EXPECT_EQ(Differences(Capture(), pausedAtThePress), "");
     Form1->PauseButton->Click();
     const int resumedAt = NowMs();
     while (!Form1->Button1->Enabled())
@@ -239,21 +292,130 @@ TEST_F(History, TheTimelineShowsAnyMomentOfTheCourseExactlyAsItWas) {
         << "up to the latest tick, at most 100 ms behind";
     ASSERT_LE(Form1->TimelineBar->Max(), NowMs());
     ASSERT_EQ(Form1->TimelineBar->Marks().size(), 6u);
+    ShowCourseTimeline(); // up to the moment
 
-    // Latest first: the course goes on from each moment shown, the rest forgotten.
+    // Latest first: the course goes on from each moment shown, and what came later is kept.
+    const int end = Form1->TimelineBar->Max();
     for (auto it = seen.rbegin(); it != seen.rend(); ++it) {
-        Form1->TimelineBar->SetPosition(it->first);
-        Form1->TimelineBarChange(Form1->TimelineBar);
+        ShowOnTheTimeline(it->first);
         EXPECT_EQ(Differences(Capture(), it->second), "") << "at " << it->first << " ms";
-        EXPECT_EQ(Form1->TimelineBar->Max(), it->first) << "the course seen ends there now";
+        EXPECT_EQ(Form1->TimelineBar->Max(), end) << "the course seen is kept";
+        EXPECT_EQ(Form1->TimelineBar->Marks().size(), 6u);
     }
-    // From the last moment shown the course runs on, with the learner's presses, to its end.
+    ShowOnTheTimeline(end);
+    EXPECT_EQ(Differences(Capture(), finalMoment), "") << "back at the end, the course as it was";
+    // From an early moment the course runs on, with the learner's presses, to its end.
+    ShowOnTheTimeline(seen.begin()->first);
     while (LessonState.LessonNumber < 6 || !Form1->Button1->Enabled()) {
         if (Form1->Button1->Enabled())
             Click();
         Advance(10);
     }
     EXPECT_EQ(Differences(Capture(), finalMoment), "");
+}
+
+// Going back on the timeline keeps what came later, to be shown again, however long the
+// course runs on meanwhile; a press of the lesson button from an earlier moment forgets it,
+// as a new edit forgets what could be redone.
+TEST_F(History, WhatCameLaterIsKeptUntilAPressFromAnEarlierMoment) {
+    StraightThrough(6);
+    const Moment finalMoment = Capture();
+    const int end = Form1->TimelineBar->Max();
+    const int inLesson3 = Form1->TimelineBar->Marks()[2] + 3000;
+    const Clock::Time pastPress4 = std::chrono::milliseconds(Form1->TimelineBar->Marks()[3] + 500);
+    ShowOnTheTimeline(inLesson3);
+    ASSERT_EQ(LessonState.LessonNumber, 3);
+    while (Form1->CoursePace->Now() < pastPress4)
+        Advance(10); // lesson 3 ends, and its button waits past lesson 4's kept press
+    EXPECT_EQ(Form1->TimelineBar->Marks().size(), 6u);
+    EXPECT_EQ(Form1->TimelineBar->Max(), end);
+    ShowOnTheTimeline(end);
+    EXPECT_EQ(Differences(Capture(), finalMoment), "");
+
+    ShowOnTheTimeline(inLesson3);
+    while (!Form1->Button1->Enabled())
+        Advance(1);
+    Advance(1000);
+    Press(4);
+    EXPECT_EQ(Form1->TimelineBar->Marks().size(), 4u) << "the later lessons forgotten";
+    EXPECT_EQ(Form1->TimelineBar->Max(), Form1->TimelineBar->Marks().back());
+    EXPECT_LT(Form1->TimelineBar->Max(), end);
+}
+
+// While the learner holds the handle, the course stands at the moment shown; let go, it goes
+// on from there.
+TEST_F(History, DraggingTheTimelineHoldsTheCourseUntilItIsLetGo) {
+    StraightThrough(3);
+    Press(4);
+    Advance(2000);
+    ASSERT_TRUE(ShowActive(*Form1));
+    const int lesson3 = Form1->TimelineBar->Marks()[2];
+    GrabHandle(*Form1->TimelineBar);
+    DragHandleTo(*Form1->TimelineBar, lesson3 + 3000);
+    Advance(0);
+    ASSERT_TRUE(Form1->TimelineBar->Dragging());
+    const int shown = Form1->TimelineBar->Position();
+    EXPECT_EQ(LessonState.LessonNumber, 3);
+    const Moment held = Capture();
+    const Clock::Time heldAt = Form1->CoursePace->Now();
+    Advance(5000);
+    EXPECT_EQ(Differences(Capture(), held), "") << "held while dragged";
+    EXPECT_EQ(Form1->CoursePace->Now(), heldAt);
+    EXPECT_EQ(Form1->TimelineBar->Position(), shown);
+    LetGoOfHandle(*Form1->TimelineBar);
+    Advance(0);
+    EXPECT_FALSE(Form1->TimelineBar->Dragging());
+    const Clock::Time letGoAt = Form1->CoursePace->Now();
+    Advance(1000);
+    EXPECT_EQ(Form1->CoursePace->Now() - letGoAt, std::chrono::milliseconds(1000))
+        << "let go, the course goes on";
+    EXPECT_EQ(Form1->TimelineBar->Marks().size(), 4u) << "and lesson 4's press is kept";
+}
+
+// The timeline's keys: the arrows a second of the course, Page Up and Page Down from press
+// to press, Home and End to the course's start and to the latest moment seen.
+TEST_F(History, TheTimelinesKeysStepASecondAndFromPressToPress) {
+    StraightThrough(3);
+    ASSERT_TRUE(ShowActive(*Form1));
+    GiveFocus(*Form1->TimelineBar);
+    const std::vector<int> marks = Form1->TimelineBar->Marks();
+    ASSERT_EQ(marks[0], 0) << "lesson 1 pressed at the course's start";
+    const int end = Form1->TimelineBar->Max();
+    const struct {
+        const char* keys;
+        int position;
+    } presses[] = {
+        {"Left", end - 1000}, {"Left", end - 2000}, {"Right", end - 1000},
+        {"PgDown", marks[2]}, {"PgDown", marks[1]}, {"PgUp", marks[2]},
+        {"Home", 0},          {"PgUp", marks[1]},   {"End", end},
+    };
+    for (const auto& press : presses) {
+        PressKeys(*Form1, press.keys);
+        Advance(0);
+        EXPECT_EQ(Form1->TimelineBar->Position(), press.position) << press.keys;
+        EXPECT_EQ(Form1->TimelineBar->Max(), end) << press.keys;
+    }
+    EXPECT_EQ(Differences(Capture(), lessonEnd_[3]), "");
+    PressKeys(*Form1, "PgDown");
+    Advance(0);
+    EXPECT_EQ(Differences(Capture(), afterPress_[3]), "");
+}
+
+// The timeline's values fit a slider's int however long the course has been seen.
+TEST(TimelineScale, FitsAnIntBeyond24DaysAndKeepsMillisecondsBefore) {
+    using std::chrono::hours;
+    using std::chrono::milliseconds;
+    const TimelineScale hour(hours(1));
+    EXPECT_EQ(hour.ValueOf(milliseconds(1234)), 1234);
+    EXPECT_EQ(hour.MomentOf(1234), milliseconds(1234));
+    for (const auto seen : {hours(24 * 25), hours(24 * 365), hours(24 * 365 * 100)}) {
+        const TimelineScale scale(seen);
+        EXPECT_LE(seen / scale.unit, std::numeric_limits<int>::max()) << "fits before narrowing";
+        EXPECT_GT(scale.ValueOf(seen), std::numeric_limits<int>::max() / 2) << "and uses the span";
+        const Clock::Time moment = seen / 3;
+        EXPECT_LE(scale.MomentOf(scale.ValueOf(moment)), moment);
+        EXPECT_GT(scale.MomentOf(scale.ValueOf(moment)) + scale.unit, moment);
+    }
 }
 
 // While the save dialog or an error report waits for the learner, a jump that reaches the
@@ -315,29 +477,42 @@ INSTANTIATE_TEST_SUITE_P(Jumps, HistoryWhileADialogWaits, testing::ValuesIn(kJum
 
 // A replay reads the lesson files as they are now: a file deleted since fails as it fails
 // in a straight run, reported once for the whole jump.
+// Page Down on the timeline, back to the running lesson's press, as the learner's key.
+void PageDownTheTimeline() {
+    GiveFocus(*Form1->TimelineBar);
+    PressKeys(*Form1, "PgDown");
+}
+
 struct MissingRow {
     const char* name;
     const char* file;
+    int lessonsFinished; // before the press of the lesson that runs, 50 ms into it
     std::function<void()> jump;
 };
 
 const std::vector<MissingRow> kMissingRows = {
-    {"back over the x scale's texts", LessonFile::XMarks, [] { Form1->BackButton->Click(); }},
-    {"back over the axes' texts", LessonFile::AxesIntro, [] { Form1->BackButton->Click(); }},
+    {"back over the x scale's texts", LessonFile::XMarks, 4, [] { Form1->BackButton->Click(); }},
+    {"back over the axes' texts", LessonFile::AxesIntro, 4, [] { Form1->BackButton->Click(); }},
+    {"forward over the y axis' text", LessonFile::YAxis, 1, [] { Form1->ForwardButton->Click(); }},
+    {"forward over the y labels", LessonFile::YLabels, 3, [] { Form1->ForwardButton->Click(); }},
+    {"timeline over the x scale's texts", LessonFile::XMarks, 4, [] { PageDownTheTimeline(); }},
+    {"timeline over the axes' texts", LessonFile::XAxis, 2, [] { PageDownTheTimeline(); }},
 };
 
 class HistoryWithAFileGone : public History, public testing::WithParamInterface<MissingRow> {};
 
 TEST_P(HistoryWithAFileGone, IsReportedOnceForTheWholeJump) {
-    StraightThrough(4);
+    const int lesson = GetParam().lessonsFinished + 1;
+    StraightThrough(GetParam().lessonsFinished);
     Click();
-    Advance(500);
+    Advance(50);
+    ShowCourseTimeline();
     RemoveLessonFile(GetParam().file);
     GetParam().jump();
     ASSERT_EQ(reports_.size(), 1u);
     EXPECT_NE(reports_[0].text.indexOf(GetParam().file), -1) << reports_[0].text.toStdString();
-    EXPECT_EQ(LessonState.LessonNumber, 5) << "the replay went on past the failing ticks";
-    EXPECT_EQ(Form1->LessonLabel->Caption(), String("Lekce 5 z 6"));
+    EXPECT_EQ(LessonState.LessonNumber, lesson) << "the replay went on past the failing ticks";
+    EXPECT_EQ(Form1->LessonLabel->Caption(), String("Lekce %1 z 6").arg(lesson));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HistoryWithAFileGone, testing::ValuesIn(kMissingRows), NameOfRow());

@@ -40,6 +40,11 @@ struct DescriptionAnnouncements::Hook {
     }
 };
 
+String AccessibleNameRead(const TControl& control) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(NativeWidget(control));
+    return accessible ? accessible->text(QAccessible::Name) : String();
+}
+
 DescriptionAnnouncements::DescriptionAnnouncements(const TControl& control) : control_(control) {
     if (recording || !QGuiApplicationPrivate::platform_integration)
         return;

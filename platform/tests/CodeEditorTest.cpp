@@ -6,6 +6,7 @@
 #include "NativeWidget.h"
 
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <gtest/gtest.h>
@@ -66,6 +67,47 @@ TEST_F(CodeEditor, CommentsKeywordsAndTextsHaveColoursOfTheirOwn) {
     EXPECT_NE(ColourAt(2, 11), comment) << "for, after the comment's end";
     EXPECT_EQ(ColourAt(3, 15), ColourAt(3, 14)) << "a keyword within a text is text";
     EXPECT_EQ(ColourAt(3, 22), comment);
+}
+
+TEST_F(CodeEditor, SlashesWithinATextAreTextAndQuotesWithinACommentAreComment) {
+    editor.SetText("TextOut(0, 0, \"a // b\"); int c;\n// \"x\" int");
+    const QColor text = ColourAt(1, 14);
+    const QColor comment = ColourAt(2, 0);
+    EXPECT_NE(text, comment);
+    EXPECT_EQ(ColourAt(1, 17), text) << "the slashes";
+    EXPECT_EQ(ColourAt(1, 20), text) << "after them, within the text";
+    EXPECT_NE(ColourAt(1, 25), comment) << "int, after the text";
+    EXPECT_EQ(ColourAt(2, 3), comment) << "a quote within the comment";
+    EXPECT_EQ(ColourAt(2, 8), comment) << "int within the comment";
+}
+
+// Typing as in any code editor: Enter keeps the indent, one level more after "{", and "}"
+// at a line's start takes a level back.
+TEST_F(CodeEditor, EnterKeepsTheIndentAndBracesMoveIt) {
+    const struct {
+        const char* name;
+        const char* text;
+        const char* typed; // '\n' for Enter
+        const char* result;
+    } cases[] = {
+        {"after a brace", "for (;;) {", "\nx;", "for (;;) {\n    x;"},
+        {"kept", "    a;", "\nb;", "    a;\n    b;"},
+        {"brace closes a level", "if (a) {", "\nb;\n}", "if (a) {\n    b;\n}"},
+        {"nested", "    {", "\n{\n}", "    {\n        {\n        }"},
+        {"brace within a line", "a", " }", "a }"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.SetText(c.text);
+        View().moveCursor(QTextCursor::End);
+        for (const char* key = c.typed; *key; ++key) {
+            if (*key == '\n')
+                QTest::keyClick(&View(), Qt::Key_Return);
+            else
+                QTest::keyClicks(&View(), QString(QLatin1Char(*key)));
+        }
+        EXPECT_EQ(editor.Text(), String(c.result));
+    }
 }
 
 TEST_F(CodeEditor, APictureCopiedIntoAnImageComesWithAFreshPenBrushAndFont) {

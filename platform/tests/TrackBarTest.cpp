@@ -5,10 +5,13 @@
 #include "NativeWidget.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QKeySequence>
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -58,6 +61,48 @@ TEST_F(Timeline, KeysMoveItAsTheLearnersChange) {
     QTest::keyClick(Slider(), Qt::Key_Right);
     QTest::keyClick(Slider(), Qt::Key_Home);
     EXPECT_EQ(form.events, "move@501 move@0 ");
+}
+
+// The arrows by the line size, Page Up and Page Down from mark to mark and on to the ends.
+TEST_F(Timeline, TheKeysStepByTheLineSizeAndFromMarkToMark) {
+    form.bar->SetLineSize(100);
+    form.bar->SetMarks({200, 450, 700});
+    form.bar->SetPosition(500);
+    NativeWidget(*form.bar)->setFocus();
+    const struct {
+        Qt::Key key;
+        int position;
+    } presses[] = {
+        {Qt::Key_Right, 600},    {Qt::Key_Left, 500},     {Qt::Key_PageUp, 700},
+        {Qt::Key_PageUp, 1000},  {Qt::Key_PageUp, 1000},  {Qt::Key_PageDown, 700},
+        {Qt::Key_PageDown, 450}, {Qt::Key_PageDown, 200}, {Qt::Key_PageDown, 0},
+        {Qt::Key_End, 1000},     {Qt::Key_Home, 0},
+    };
+    for (const auto& press : presses) {
+        QTest::keyClick(Slider(), press.key);
+        EXPECT_EQ(form.bar->Position(), press.position)
+            << QKeySequence(press.key).toString().toStdString();
+    }
+    EXPECT_EQ(form.bar->LineSize(), 100);
+}
+
+// Seen from the back of a classroom, as the buttons: focused, it is lined with the
+// highlight colour.
+TEST_F(Timeline, AFocusedTimelineIsLinedWithTheHighlightColour) {
+    const QColor highlight = Slider()->palette().color(QPalette::Highlight);
+    const auto lining = [this] {
+        const QImage picture = Slider()->grab().toImage();
+        const int w = picture.width(), h = picture.height();
+        return std::vector<QColor>{picture.pixelColor(1, h / 2), picture.pixelColor(w / 2, 1),
+                                   picture.pixelColor(w - 2, h / 2),
+                                   picture.pixelColor(w / 2, h - 2)};
+    };
+    Slider()->clearFocus();
+    for (const QColor& pixel : lining())
+        EXPECT_NE(pixel, highlight) << "no lining without the focus";
+    Slider()->setFocus();
+    for (const QColor& pixel : lining())
+        EXPECT_EQ(pixel, highlight) << "the lining with the focus";
 }
 
 TEST_F(Timeline, ADragIsToldWhileItLastsAndWhenItEndsAndHoldsOffTheProgram) {

@@ -8,7 +8,10 @@
 #include "WholeFile.h"
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -24,8 +27,15 @@ String Kept() {
 TEST_F(TryItFiles, TheFirstTimeTheEditorHoldsTheExerciseThatChecks) {
     Open();
     EXPECT_EQ(TryItForm->Editor->Text(), StarterProgram());
-    EXPECT_TRUE(StarterProgram().startsWith("// Cvičení z poslední lekce"));
     EXPECT_TRUE(CheckProgram(StarterProgram().toStdString(), TryItForm->Setting).Ok());
+    // The exercise as the last lesson's text sets it.
+    const String lastLesson = TextFile::Read(KG_LESSON_TEXTS_DIR "/t1_6.txt", 1 << 16)
+                                  .replace(QChar(0xA0), ' '); // its spaces that do not break
+    for (const char* task :
+         {"MoveTo(x, y)", "LineTo(x, y)", "canvas->Pen.Color", "Sin(2 * Angle)"}) {
+        EXPECT_TRUE(StarterProgram().contains(task)) << task;
+        EXPECT_TRUE(lastLesson.contains(task)) << task;
+    }
 }
 
 TEST_F(TryItFiles, TheCodeIsKeptAtEveryRunAfterTypingAndOnClose) {
@@ -88,6 +98,18 @@ TEST_F(TryItFiles, SavingAndOpeningProgramsAndWhyTheyFail) {
         EXPECT_EQ(Message(), String("Soubor „%1“ se nepodařilo otevřít: %2. Kód v editoru zůstává.")
                                  .arg(file.file, file.why));
     }
+
+    // A program written by another editor, with a byte-order mark, opens without it.
+    const String marked = WorkDir() + "/marked.cpp";
+    WriteWholeFile(marked, QByteArray("\xEF\xBB\xBF") + String("int ž = 1;").toUtf8());
+    SetOpenFileNamePrompt([&](const TOpenDialog&) { return marked; });
+    PressKeys(*TryItForm, "Ctrl+O");
+    EXPECT_EQ(TryItForm->Editor->Text(), "int ž = 1;");
+    std::ifstream kept(KeptFile().toStdString(), std::ios::binary);
+    const std::string keptBytes{std::istreambuf_iterator<char>(kept), {}};
+    EXPECT_EQ(keptBytes, "int ž = 1;") << "kept as UTF-8, without the mark";
+    SetOpenFileNamePrompt([&](const TOpenDialog&) { return saved; });
+    PressKeys(*TryItForm, "Ctrl+O");
 
     String nowhere = WorkDir() + "/no-such-folder/program.cpp";
     SetSaveFileNamePrompt([&](const TSaveDialog&) { return nowhere; });

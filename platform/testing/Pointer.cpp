@@ -1,0 +1,49 @@
+#include "Pointer.h"
+
+#include "NativeWidget.h"
+#include "TrackBar.h"
+
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+namespace {
+
+QSlider* SliderOf(TTrackBar& bar) {
+    return static_cast<QSlider*>(NativeWidget(bar));
+}
+
+// Where the handle's centre stands at `position`.
+QPoint HandleCentreAt(const QSlider& slider, int position) {
+    QStyleOptionSlider option;
+    option.initFrom(&slider);
+    option.orientation = slider.orientation();
+    option.minimum = slider.minimum();
+    option.maximum = slider.maximum();
+    option.sliderPosition = position;
+    option.sliderValue = position;
+    option.pageStep = slider.pageStep();
+    option.singleStep = slider.singleStep();
+    return slider.style()
+        ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider)
+        .center();
+}
+
+} // namespace
+
+void GrabHandle(TTrackBar& bar) {
+    QSlider* slider = SliderOf(bar);
+    QTest::mousePress(slider, Qt::LeftButton, {}, HandleCentreAt(*slider, slider->value()));
+}
+
+void DragHandleTo(TTrackBar& bar, int position) {
+    QSlider* slider = SliderOf(bar);
+    QTest::mouseMove(slider, HandleCentreAt(*slider, position));
+}
+
+void LetGoOfHandle(TTrackBar& bar) {
+    QSlider* slider = SliderOf(bar);
+    QTest::mouseRelease(slider, Qt::LeftButton, {},
+                        HandleCentreAt(*slider, slider->sliderPosition()));
+}
