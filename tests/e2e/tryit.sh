@@ -68,9 +68,11 @@ poll 30 capped || fail "the endless loop was not ended by the step cap, or not t
 # A loop that draws on without end: the course window's credit line goes on (each tick
 # writes a character of it anew), and Esc stops it.
 credit_line() { convert "$WORK/shot.png" -crop "280x14+$((WX + 264))+$((WY + 552))" +repage "$1"; }
+tryit_canvas "$WORK/before-loop.png"
 type_and_run 'for (;;) { Image1->Canvas()->TextOut(10, 10, "smycka"); }'
-running_shown() { shot && message_line "$WORK/running.png" && ! same_pictures "$WORK/running.png" "$WORK/capped.png"; }
-poll 3 running_shown || fail "the drawing loop did not start"
+loop_drawn() { tryit_canvas "$WORK/loop.png" && ! same_pictures "$WORK/loop.png" "$WORK/before-loop.png"; }
+poll 3 loop_drawn || fail "the drawing loop drew nothing"
+message_line "$WORK/running.png"
 credit_line "$WORK/credit-1.png"
 credit_moved() { shot && credit_line "$WORK/credit-2.png" && ! same_pictures "$WORK/credit-1.png" "$WORK/credit-2.png"; }
 poll 3 credit_moved || fail "the course window's credit line stood still while the loop ran"
