@@ -102,7 +102,7 @@ TEST_F(TryItFiles, SavingAndOpeningProgramsAndWhyTheyFail) {
     // A program written by another editor, with a byte-order mark, opens without it.
     const String marked = WorkDir() + "/marked.cpp";
     WriteWholeFile(marked, QByteArray("\xEF\xBB\xBF") + String("int ž = 1;").toUtf8());
-    SetOpenFileNamePrompt([&](const TOpenDialog&) { return marked; });
+    SetOpenFileNamePrompt([&](const TOpenDialog&) { return std::optional<String>(marked); });
     PressKeys(*TryItForm, "Ctrl+O");
     EXPECT_EQ(TryItForm->Editor->Text(), "int ž = 1;");
     std::ifstream kept(KeptFile().toStdString(), std::ios::binary);
