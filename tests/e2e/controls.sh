@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The control strip in the real window, under a window manager: a pause holds the surface
-# during lesson 5 and a step adds one point of the sine; Back (paused) in lesson 6 shows the
+# during lesson 5 (while the credit line's own timer goes on) and a step adds one point of the sine; Back (paused) in lesson 6 shows the
 # picture that lesson 5 left, and the course then runs again to the same final picture;
 # lesson 6 at 4x takes less time than at 1x, both timed in this run (the pace itself is
 # checked tick by tick on the virtual clock). Zoomed to 200 % (Ctrl+Plus three times) the window doubles and the
@@ -29,7 +29,7 @@ some_points() { (($(red_points_now) >= 20)); }
 poll 10 some_points || fail "lesson 5 drew fewer than 20 points of the sine in 10 s"
 xdotool key F9
 steady_surface "$WORK/paused.png"
-sleep 2 # no check for something that must not happen comes sooner
+wait_program_ticks 10 # the program's own time goes on while the lessons are paused
 shot && crop_surface "$WORK/still.png"
 same_pictures "$WORK/paused.png" "$WORK/still.png" || fail "the surface changed while paused"
 points=$(red_points "$WORK/still.png")
@@ -37,7 +37,7 @@ points=$(red_points "$WORK/still.png")
 
 xdotool key F8
 poll 2 one_point_more "$points" || fail "a step did not add one point to $points"
-sleep 0.5 # no check for something that must not happen comes sooner
+wait_program_ticks 3
 one_point_more "$points" || fail "more than one point came after one step"
 
 xdotool key F9
@@ -88,4 +88,4 @@ xdotool key ctrl+0
 designed_again() { measure && [[ "${WW}x$WH" == "$designed" ]]; }
 poll 3 designed_again || fail "Ctrl+0 left the client at ${WW}x$WH, expected $designed"
 kill -0 "$APP_PID" || fail "the program has ended"
-echo "controls: pause held the surface 2 s, a step added 1 point to $points, Back in lesson 6 showed lesson 5's picture and the course ran to the same end; lesson 6 took $at_4x ms at 4x, $at_1x ms at 1x; at 200 % the surface was that picture in 2 x 2 blocks"
+echo "controls: pause held the surface for 10 changes of the credit line, a step added 1 point to $points, Back in lesson 6 showed lesson 5's picture and the course ran to the same end; lesson 6 took $at_4x ms at 4x, $at_1x ms at 1x; at 200 % the surface was that picture in 2 x 2 blocks"

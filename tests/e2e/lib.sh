@@ -269,6 +269,22 @@ steady_surface() {
   poll "${2:-3}" surface_steady "$1" || fail "the surface did not stand still within ${2:-3} s"
 }
 
+# The credit line's picture in the latest screenshot: each tick of its own timer, which no
+# pause of the lessons holds, writes a character of it anew.
+credit_line() { convert "$WORK/shot.png" -crop "280x14+$((WX + 264))+$((WY + 552))" +repage "$1"; }
+
+# Waits until the credit line has changed $1 times (3 if not given), within 10 s: proof that
+# the program's own time has gone on, however slow the machine, before a check that
+# something did not happen meanwhile.
+wait_program_ticks() {
+  local n
+  for ((n = 0; n < ${1:-3}; n++)); do
+    shot && credit_line "$WORK/credit-before.png"
+    credit_changed() { shot && credit_line "$WORK/credit-now.png" && ! same_pictures "$WORK/credit-before.png" "$WORK/credit-now.png"; }
+    poll 10 credit_changed || fail "the credit line stood still for 10 s"
+  done
+}
+
 # Polls until the surface equals picture $1, within $2 seconds; fails with $3 otherwise.
 wait_surface_equal() {
   surface_is() { shot && crop_surface "$WORK/surface-now.png" && same_pictures "$WORK/surface-now.png" "$1"; }

@@ -67,7 +67,6 @@ poll 30 capped || fail "the endless loop was not ended by the step cap, or not t
 
 # A loop that draws on without end: the course window's credit line goes on (each tick
 # writes a character of it anew), and Esc stops it.
-credit_line() { convert "$WORK/shot.png" -crop "280x14+$((WX + 264))+$((WY + 552))" +repage "$1"; }
 tryit_canvas "$WORK/before-loop.png"
 type_and_run 'for (;;) { Image1->Canvas()->TextOut(10, 10, "smycka"); }'
 loop_drawn() { tryit_canvas "$WORK/loop.png" && ! same_pictures "$WORK/loop.png" "$WORK/before-loop.png"; }
