@@ -8,6 +8,32 @@
 
 namespace {
 
+// The power of ten of a decimal literal's first significant digit: "0.05" gives -2, "1e-400"
+// -400, "123e5" 7. Read from the text, so that it holds whatever range a number type has.
+long long LeadingPowerOfTen(const std::string& digits) {
+    const std::size_t e = digits.find_first_of("eE");
+    long long exponent = 0;
+    if (e != std::string::npos) {
+        std::size_t from = e + 1;
+        const bool negative = from < digits.size() && digits[from] == '-';
+        if (from < digits.size() && (digits[from] == '-' || digits[from] == '+'))
+            ++from;
+        const char* last = digits.data() + digits.size();
+        if (std::from_chars(digits.data() + from, last, exponent).ec != std::errc())
+            exponent = std::numeric_limits<long long>::max() / 2; // beyond any type's range
+        if (negative)
+            exponent = -exponent;
+    }
+    const std::string mantissa = digits.substr(0, e);
+    const std::size_t point = mantissa.find('.');
+    const auto whole = static_cast<long long>(point == std::string::npos ? mantissa.size() : point);
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string::npos)
+        return 0; // zero is never out of range
+    const auto at = static_cast<long long>(first);
+    return exponent + (at < whole ? whole - at - 1 : whole - at);
+}
+
 constexpr std::array kPunctuators = {
     "<<=", ">>=", "->", "++", "--", "+=", "-=", "*=", "/=", "%=", "==", "!=",
     "<=",  ">=",  "&&", "||", "::", "<<", ">>", "&=", "|=", "^=", "+",  "-",
@@ -358,9 +384,7 @@ class Lexer {
         const auto [stop, error] = std::from_chars(digits.data(), end, token.floating);
         if (error == std::errc::result_out_of_range) {
             // too small for a double (1e-400) is zero, as C++ takes it; too big is refused
-            long double wide = 0;
-            const auto [wideStop, wideError] = std::from_chars(digits.data(), end, wide);
-            if (wideError == std::errc() && wideStop == end && std::fabs(wide) < 1) {
+            if (LeadingPowerOfTen(digits) < 0) {
                 token.floating = 0;
                 return;
             }

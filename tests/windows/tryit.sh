@@ -6,17 +6,20 @@
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$(realpath "$0")")/../e2e/tryit-lib.sh"
 
+# The code kept in the user's roaming application data of the build's Wine prefix, if any.
+kept_code() {
+  find "${KG_WINEPREFIX:-$(dirname "$APP")/wine}/drive_c/users" -path '*AppData/Roaming*' \
+    -name 'vlastni-kod.cpp' 2>/dev/null || true
+}
 # A fresh start: no code kept from an earlier run in this Wine prefix.
-kept=$(find "${KG_WINEPREFIX:-$(dirname "$APP")/wine}/drive_c/users" -name 'vlastni-kod.cpp' \
-  -path '*AppData*' 2>/dev/null || true)
-[[ -z $kept ]] || rm -f $kept
+kept_code | xargs -r -d '\n' rm -f
 
 start_app "$TEXTS"
 open_tryit
 type_and_run 'Image1->Canvas()->Brush.Color = clBlue;
 Image1->Canvas()->Rectangle(100, 100, 200, 150);'
 poll 10 blue_box || fail "the blue box was not drawn"
-saved() { [[ -n $(find "${KG_WINEPREFIX:-$(dirname "$APP")/wine}/drive_c/users" -path '*AppData/Roaming*' -name 'vlastni-kod.cpp' 2>/dev/null) ]]; }
+saved() { [[ -n $(kept_code) ]]; }
 poll 10 saved || fail "the code was not kept in the application data folder (AppData\\Roaming)"
 kill -KILL "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
