@@ -2,9 +2,39 @@
 
 #include "Form.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 
-TComboBox::TComboBox(TForm& owner) : TControl(owner, new QComboBox(ClientAreaOf(owner))) {
+namespace {
+
+// A list box keeps the keys that open its list while it has the focus, before any of the
+// window's shortcuts on the same keys (Alt+Down would otherwise run the window's own).
+class ListBox : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+
+  protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride &&
+            OpensTheList(*static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        return QComboBox::event(event);
+    }
+
+  private:
+    static bool OpensTheList(const QKeyEvent& key) {
+        const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+        return (key.key() == Qt::Key_Down && modifiers == Qt::AltModifier) ||
+               (key.key() == Qt::Key_F4 && modifiers == Qt::NoModifier);
+    }
+};
+
+} // namespace
+
+TComboBox::TComboBox(TForm& owner) : TControl(owner, new ListBox(ClientAreaOf(owner))) {
     auto* box = static_cast<QComboBox*>(Widget());
     activated_ = QObject::connect(box, &QComboBox::activated, [this] {
         if (onChange_)
@@ -33,4 +63,12 @@ void TComboBox::SetItemIndex(int index) {
 
 String TComboBox::Text() const {
     return static_cast<QComboBox*>(Widget())->currentText();
+}
+
+bool TComboBox::DroppedDown() const {
+    return static_cast<QComboBox*>(Widget())->view()->isVisible();
+}
+
+void TComboBox::CloseUp() {
+    static_cast<QComboBox*>(Widget())->hidePopup();
 }

@@ -17,6 +17,9 @@ class TComboBox : public TControl {
     int ItemIndex() const;
     void SetItemIndex(int index);
     String Text() const;
+    // Whether its list is open (Alt+Down or F4 opens it while the box has the focus).
+    bool DroppedDown() const;
+    void CloseUp();
     void SetOnChange(TNotifyEvent handler) { onChange_ = std::move(handler); }
 
   private:

@@ -146,6 +146,23 @@ TEST_F(Controls, AltUpAndAltDownMoveTheSpeedOneStepAndStopAtTheEnds) {
     EXPECT_EQ(ClickAndFinish(20000), -1) << "lesson 1, 5.1 s at 1x, takes 20.4 s at 1/4x";
 }
 
+// The focused speed box keeps the keys that open a list box's list, as every list box does;
+// the window's Alt+Up still speeds the course up.
+TEST_F(Controls, TheFocusedSpeedBoxOpensItsListOnAltDownAndF4) {
+    ASSERT_TRUE(ShowActive(*Form1));
+    for (const char* keys : {"Alt+Down", "F4"}) {
+        GiveFocus(*Form1->SpeedBox);
+        Press(keys);
+        EXPECT_TRUE(Form1->SpeedBox->DroppedDown()) << keys;
+        EXPECT_EQ(Form1->SpeedBox->Text(), String("1×")) << keys;
+        Form1->SpeedBox->CloseUp();
+    }
+    GiveFocus(*Form1->SpeedBox);
+    Press("Alt+Up");
+    EXPECT_EQ(Form1->SpeedBox->Text(), String("2×"));
+    EXPECT_FALSE(Form1->SpeedBox->DroppedDown());
+}
+
 TEST_F(Controls, TheStripShowsWhichLessonRuns) {
     EXPECT_EQ(Form1->LessonLabel->Caption(), String("Výuka nezačala (6 lekcí)"));
     for (int lesson = 1; lesson <= 6; ++lesson) {
