@@ -111,7 +111,7 @@ void Compiler::Declare(const Node& declarator, ValueType type, bool constant) {
 
 // In braces, int k{x}, C++ refuses a conversion that may lose the value: a floating number
 // to a whole one, long double to double, a whole number that is not a literal to a floating
-// one or to a narrower one.
+// one or to a narrower one; to bool, any but the literals 0 and 1.
 void Compiler::RefuseNarrowing(const Operand& value, ValueType to, TextPosition at) const {
     using T = ValueType;
     const T from = value.type;
@@ -119,7 +119,7 @@ void Compiler::RefuseNarrowing(const Operand& value, ValueType to, TextPosition 
     if (to == T::Int || to == T::Long)
         narrowing = IsFloating(from) || (from == T::Long && to == T::Int);
     else if (to == T::Bool)
-        narrowing = from != T::Bool && !(from == T::Int && value.literal);
+        narrowing = from != T::Bool && !(from == T::Int && value.literal && IsZeroOrOne(value));
     else if (to == T::Double)
         narrowing = from == T::Extended || ((from == T::Int || from == T::Long) && !value.literal);
     else if (to == T::Extended)
@@ -129,6 +129,11 @@ void Compiler::RefuseNarrowing(const Operand& value, ValueType to, TextPosition 
                      TypeName(to) + ", protože by se mohla změnit (zúžení); převeďte ji " +
                      Quoted("static_cast<" + TypeName(to) + ">(...)") + " nebo pište " +
                      Quoted("="));
+}
+
+bool Compiler::IsZeroOrOne(const Operand& literal) const {
+    const std::int32_t value = out_.values[static_cast<std::size_t>(literal.slot)].i;
+    return value == 0 || value == 1;
 }
 
 namespace {

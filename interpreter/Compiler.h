@@ -126,6 +126,7 @@ class Compiler {
     int NewText();
     Operand Temporary(ValueType type);
     int IntConstant(std::int32_t value);
+    bool IsZeroOrOne(const Operand& literal) const;
     int DoubleConstant(double value);
     int TextConstant(const std::string& utf8);
     const Variable* Find(const std::string& name) const;

@@ -146,6 +146,7 @@ const Case kCases[] = {
     CASE(D = 0x1F * 1'000.5),
     CASE(int k{}; I = k + 1),
     CASE(int k{B}; double d{2}; I = k * 10; D = d / 4),
+    CASE(bool t{1}; bool f{0}; I = t * 2 + f),
     CASE(int const n = 4; I = n * A),
     CASE(I = A < 0 and B > 0),
     CASE(I = not A or B),

@@ -126,6 +126,9 @@ const Mistake kMistakes[] = {
     {"int k{Angle};", 1, 7,
      "v závorkách {} C++ nepřevede hodnotu typu double na int, protože by se mohla změnit "
      "(zúžení); převeďte ji „static_cast<int>(...)“ nebo pište „=“"},
+    {"bool b{5};", 1, 8,
+     "v závorkách {} C++ nepřevede hodnotu typu int na bool, protože by se mohla změnit "
+     "(zúžení); převeďte ji „static_cast<bool>(...)“ nebo pište „=“"},
     {"double d{OriginX};", 1, 10,
      "v závorkách {} C++ nepřevede hodnotu typu int na double, protože by se mohla změnit "
      "(zúžení); převeďte ji „static_cast<double>(...)“ nebo pište „=“"},
