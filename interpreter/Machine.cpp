@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -226,6 +227,8 @@ RunState Machine::Run(std::int64_t steps) {
         case Op::SetPixel:
             canvas_.SetPixel(s[in.b].i, s[in.b + 1].i, static_cast<TColor>(s[in.b + 2].i));
             ++drawings_;
+            if (++drawnPixels_ > limits_.maxDrawnPixels && !RoomToDraw(error))
+                return stepsTaken_ += taken(), Fail(ip, error);
             break;
         case Op::Jump:
             ip = code + in.a;
@@ -575,8 +578,12 @@ bool Machine::Call(const Instruction& in, std::string& error) {
 
 bool Machine::Draw(const Instruction& in, std::string& error) {
     SlotValue* const s = slots_.data();
-    if (in.op == Op::LineTo || in.op == Op::Rectangle || in.op == Op::TextOut)
+    if (in.op == Op::LineTo || in.op == Op::Rectangle || in.op == Op::TextOut) {
         ++drawings_;
+        drawnPixels_ += PixelsCovered(in);
+        if (!RoomToDraw(error))
+            return false;
+    }
     const auto color = [](const SlotValue& slot) { return static_cast<TColor>(slot.i); };
     switch (in.op) {
     case Op::MoveTo:
@@ -616,6 +623,40 @@ bool Machine::Draw(const Instruction& in, std::string& error) {
         return Unhandled(in, error);
     }
     return true;
+}
+
+// Each command's share of the drawing work, in pixels: the part of a rectangle inside the
+// canvas, as much of a line as the canvas can hold, and a text's characters at some 10 × 10
+// pixels each (measuring the text would cost as much as drawing it).
+std::int64_t Machine::PixelsCovered(const Instruction& in) const {
+    const SlotValue* const s = slots_.data();
+    const std::int64_t width = canvas_.Raster().width();
+    const std::int64_t height = canvas_.Raster().height();
+    const auto inside = [](std::int64_t from, std::int64_t to, std::int64_t size) {
+        return std::max<std::int64_t>(0, std::min(std::max(from, to), size) -
+                                             std::max<std::int64_t>(std::min(from, to), 0));
+    };
+    switch (in.op) {
+    case Op::LineTo: {
+        const std::int64_t dx = std::abs(std::int64_t{s[in.b].i} - canvas_.PenPos().x());
+        const std::int64_t dy = std::abs(std::int64_t{s[in.b + 1].i} - canvas_.PenPos().y());
+        return std::min(std::max(dx, dy), width + height) + 1;
+    }
+    case Op::Rectangle:
+        return inside(s[in.b].i, s[in.b + 2].i, width) *
+                   inside(s[in.b + 1].i, s[in.b + 3].i, height) +
+               1;
+    default: // TextOut
+        return 100 * static_cast<std::int64_t>(texts_[static_cast<std::size_t>(in.c)].size()) + 1;
+    }
+}
+
+bool Machine::RoomToDraw(std::string& error) const {
+    if (drawnPixels_ <= limits_.maxDrawnPixels)
+        return true;
+    error = "program nakreslil přes " + GroupedDigits(limits_.maxDrawnPixels) +
+            " bodů a byl zastaven; nekreslí donekonečna?";
+    return false;
 }
 
 bool Machine::RoomForText(std::int64_t replaced, std::int64_t added, std::string& error) const {

@@ -10,10 +10,15 @@
 #include <variant>
 #include <vector>
 
-// How far a run may go: steps (statements, each drawing command among them) and the
-// characters that all its texts hold together.
+// How far a run may go: steps (statements, each drawing command among them), the pixels
+// that its drawing commands cover, and the characters that all its texts hold together.
 struct RunLimits {
-    std::int64_t maxSteps = 10'000'000;
+    // A loop of 10 million rounds, which a learner may well write, takes as many steps and
+    // runs in well under a second.
+    std::int64_t maxSteps = 100'000'000;
+    // Drawing costs far more than a step: this is the canvas covered some thousand times
+    // over, a few seconds of drawing, after which a program that draws without end stops.
+    std::int64_t maxDrawnPixels = 200'000'000;
     // A text this long takes TextOut some 20 ms: no single step should keep the caller longer.
     std::int64_t maxTextCharacters = 1 << 16;
 };
@@ -56,6 +61,8 @@ class Machine {
     bool Call(const Instruction& instruction, std::string& error);
     bool Draw(const Instruction& instruction, std::string& error);
     static bool Unhandled(const Instruction& instruction, std::string& error);
+    bool RoomToDraw(std::string& error) const;
+    std::int64_t PixelsCovered(const Instruction& instruction) const;
     bool RoomForText(std::int64_t replaced, std::int64_t added, std::string& error) const;
     bool SetText(std::int32_t slot, String text, std::string& error);
     bool Concatenate(const Instruction& instruction, std::string& error);
@@ -70,6 +77,7 @@ class Machine {
     std::size_t next_ = 0;
     std::int64_t stepsTaken_ = 0;
     std::int64_t drawings_ = 0;
+    std::int64_t drawnPixels_ = 0;
     RunState state_ = RunState::BetweenSteps;
     int line_ = 1;
     std::string error_;

@@ -72,14 +72,54 @@ TEST(InterpreterSteps, TheStepCapStopsEveryEndlessLoop) {
     }
 }
 
-TEST(InterpreterSteps, TheDefaultCapIsTenMillionSteps) {
-    ProgramOnCanvas program("int n = 0;\nwhile (true)\n    n = 1 - n;");
+TEST(InterpreterSteps, ALoopOfTenMillionRoundsFinishesUnderTheDefaultCaps) {
+    ProgramOnCanvas program("int n = 0;\nfor (int i = 0; i < 10000000; i++)\n    n = 1 - n;\n"
+                            "OriginX = n + 7;",
+                            CourseVariables());
+    ASSERT_TRUE(program.Ok()) << program.FirstMessage();
+    EXPECT_EQ(program.RunToEnd(), RunState::Finished) << program.Run().Error();
+    EXPECT_EQ(std::get<int>(*program.Run().Predeclared("OriginX")), 7);
+}
+
+// Drawing costs far more than a step, so a program that draws without end is stopped by
+// the pixels its commands cover: the part of a rectangle inside the canvas, as much of a
+// line as the canvas holds, 100 for each letter of a text, 1 for a pixel,
+// and 1 more for each command.
+struct EndlessDrawing {
+    const char* name;
+    const char* loop;
+    std::int64_t drawingsBeforeTheStop; // the bound is 1 000 000 pixels
+};
+
+const EndlessDrawing kEndlessDrawings[] = {
+    {"rectangles_of_200_by_200", "canvas->Rectangle(0, 0, 200, 200);", 25},   // 40 001 each
+    {"rectangles_half_outside", "canvas->Rectangle(-100, 0, 100, 200);", 50}, // 20 001
+    {"rectangles_far_outside",
+     "canvas->Rectangle(-900, 0, -700, 20); canvas->Rectangle(0, 0, "
+     "400, 250);",
+     20},                                                                      // 1 + 100 001
+    {"lines_across", "canvas->MoveTo(0, 10); canvas->LineTo(400, 10);", 2494}, // 401
+    {"lines_far_beyond", "canvas->MoveTo(0, 10); canvas->LineTo(2000000000, 10);", 1133}, // 883
+    {"texts_of_10_letters", "canvas->TextOut(0, 0, \"0123456789\");", 1000},              // 1 001
+    {"pixels", "canvas->SetPixel(1, 1, clRed);", 1'000'001},
+};
+
+class EndlessDrawingStops : public testing::TestWithParam<EndlessDrawing> {};
+
+TEST_P(EndlessDrawingStops, AfterTheBoundOfDrawnPixelsWithItsOwnMessage) {
+    ProgramOnCanvas program(std::string("TCanvas* canvas = Image1->Canvas();\nwhile (true) {\n") +
+                                GetParam().loop + "\n}",
+                            {}, RunLimits{.maxDrawnPixels = 1'000'000});
     ASSERT_TRUE(program.Ok()) << program.FirstMessage();
     EXPECT_EQ(program.RunToEnd(), RunState::Failed);
     EXPECT_EQ(program.Run().Error(),
-              "program udělal 10 000 000 kroků a byl zastaven; neběží donekonečna?");
-    EXPECT_EQ(program.Run().StepsTaken(), 10'000'000);
+              "program nakreslil přes 1 000 000 bodů a byl zastaven; nekreslí donekonečna?");
+    EXPECT_EQ(program.Run().Line(), 3);
+    EXPECT_EQ(program.Run().Drawings(), GetParam().drawingsBeforeTheStop);
 }
+
+INSTANTIATE_TEST_SUITE_P(Loops, EndlessDrawingStops, testing::ValuesIn(kEndlessDrawings),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(InterpreterSteps, TextsThatGrowWithoutEndStopTheRun) {
     ProgramOnCanvas program("String s = \"ab\";\nwhile (true)\n    s = s + s;");
