@@ -17,6 +17,8 @@ cmake --preset windows >/dev/null
 cmake --build --preset windows
 # One Wine server for the whole run: each test program then starts in about a second.
 build/windows/wine-run.sh cmd /c exit 0 # makes the build's Wine prefix on a first run
+# and the one of the tests that show windows, which is theirs alone (tests/windows)
+KG_WINEPREFIX=$root/build/windows/wine-desktop build/windows/wine-run.sh cmd /c exit 0
 WINEPREFIX=$root/build/windows/wine wineserver -p 2>/dev/null || true # one may run already
 trap 'WINEPREFIX=$root/build/windows/wine wineserver -k 2>/dev/null || true' EXIT
 ctest --preset windows "$@"
