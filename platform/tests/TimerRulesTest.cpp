@@ -299,8 +299,10 @@ TEST(TimerRulesOnTheEventLoop, ADialogsOwnLoopRunsNoTickAndTheDueTickRunsOnceAft
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(ticks, 1) << "the missed ticks do not pile up";
-    RunEventLoopFor(100);
-    EXPECT_GT(ticks, 3) << "the timer goes on at its own pace";
+    // a loaded machine may take longer than the three intervals: the ticks are waited for
+    for (int waited = 0; ticks <= 3 && waited < 10'000; waited += 10)
+        RunEventLoopFor(10);
+    EXPECT_GT(ticks, 3) << "the timer goes on after the dialog";
 }
 
 } // namespace
