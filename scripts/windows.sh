@@ -20,6 +20,9 @@ build/windows/wine-run.sh cmd /c exit 0 # makes the build's Wine prefix on a fir
 # and the one of the tests that show windows, which is theirs alone (tests/windows)
 KG_WINEPREFIX=$root/build/windows/wine-desktop build/windows/wine-run.sh cmd /c exit 0
 WINEPREFIX=$root/build/windows/wine wineserver -p 2>/dev/null || true # one may run already
+# The first program of a server starts Wine's own services, which took longer than a test
+# program's listing may take on a loaded machine: they are started here, once.
+build/windows/wine-run.sh cmd /c exit 0
 trap 'WINEPREFIX=$root/build/windows/wine wineserver -k 2>/dev/null || true' EXIT
 ctest --preset windows "$@"
 
