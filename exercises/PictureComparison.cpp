@@ -20,26 +20,58 @@ String Pixels(std::int64_t count) {
 
 } // namespace
 
-PictureComparison ComparePictures(const TBitmap& learner, const TBitmap& target, TBitmap& marked) {
-    marked.Assign(learner);
+namespace {
+
+void Note(PictureComparison& comparison, int x, int y, TColor expected, TColor actual) {
+    if (++comparison.differing <= static_cast<std::int64_t>(kDifferencesTold))
+        comparison.first.push_back({x, y, expected, actual});
+}
+
+// Pictures of one size, read whole.
+PictureComparison CompareAlike(const TBitmap& learner, const TBitmap& target, TBitmap& marked) {
     PictureComparison comparison;
+    const std::vector<TColor> seen = learner.Colours();
+    const std::vector<TColor> wanted = target.Colours();
+    std::vector<TColor> marks = seen;
+    const int width = learner.Width();
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        if (seen[i] == wanted[i])
+            continue;
+        const int at = static_cast<int>(i);
+        Note(comparison, at % width, at / width, wanted[i], seen[i]);
+        marks[i] = kDifferenceMark;
+    }
+    marked.Assign(learner);
+    if (comparison.differing > 0)
+        marked.SetColours(marks);
+    return comparison;
+}
+
+// Pictures of two sizes, pixel by pixel over both.
+PictureComparison CompareUnalike(const TBitmap& learner, const TBitmap& target, TBitmap& marked) {
+    PictureComparison comparison;
+    marked.Assign(learner);
     const int width = std::max(learner.Width(), target.Width());
     const int height = std::max(learner.Height(), target.Height());
-    const TCanvas& seen = *learner.Canvas();
-    const TCanvas& wanted = *target.Canvas();
-    TCanvas& marks = *marked.Canvas();
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const TColor actual = seen.Pixel(x, y);
-            const TColor expected = wanted.Pixel(x, y);
+            const TColor actual = learner.Canvas()->Pixel(x, y);
+            const TColor expected = target.Canvas()->Pixel(x, y);
             if (actual == expected)
                 continue;
-            if (++comparison.differing <= static_cast<std::int64_t>(kDifferencesTold))
-                comparison.first.push_back({x, y, expected, actual});
-            marks.SetPixel(x, y, kDifferenceMark);
+            Note(comparison, x, y, expected, actual);
+            marked.Canvas()->SetPixel(x, y, kDifferenceMark);
         }
     }
     return comparison;
+}
+
+} // namespace
+
+PictureComparison ComparePictures(const TBitmap& learner, const TBitmap& target, TBitmap& marked) {
+    if (learner.Width() == target.Width() && learner.Height() == target.Height())
+        return CompareAlike(learner, target, marked);
+    return CompareUnalike(learner, target, marked);
 }
 
 String ComparisonMessage(const PictureComparison& comparison) {
