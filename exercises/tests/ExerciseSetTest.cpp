@@ -73,6 +73,8 @@ TEST(ExerciseSet, ListsEveryFileThatGivesNoExerciseAndReadsTheRest) {
         EXPECT_TRUE(set.problems[i].reason.startsWith(expected[i].second))
             << set.problems[i].reason.toStdString();
     }
+    EXPECT_TRUE(set.problems[1].reason.endsWith("kroků a byl zastaven; neběží donekonečna?"))
+        << "the endless loop ends at the step cap";
 }
 
 TEST(ExerciseSet, AFolderThatIsNotThereGivesNothing) {
