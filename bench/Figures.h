@@ -38,9 +38,11 @@ inline double PerCallMs(int iterations, const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(Wall::now() - start).count() / iterations;
 }
 
-// Copies every file of the lesson texts' folder `texts` into `dir`, the working folder.
+// Copies every file of the lesson texts' folder `texts` into `dir`, the working folder (the
+// exercises' folder within it stays behind).
 inline void CopyLessonTexts(const std::filesystem::path& texts,
                             const TemporaryWorkingDirectory& dir) {
     for (const auto& entry : std::filesystem::directory_iterator(texts))
-        std::filesystem::copy_file(entry.path(), dir.Path() / entry.path().filename());
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), dir.Path() / entry.path().filename());
 }

@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+#include <stdexcept>
 
 TBitmap::TBitmap(int width, int height)
     : raster_(width, height, QImage::Format_RGB32), canvas_(raster_, [this](const QRect& area) {
@@ -42,6 +43,34 @@ void TBitmap::LoadFromFile(const String& fileName) {
 void TBitmap::Assign(const QImage& image) {
     raster_ = image.convertToFormat(QImage::Format_RGB32); // in place: the canvas keeps it
     raster_.setDevicePixelRatio(1);
+    if (onChange_)
+        onChange_(raster_.rect());
+}
+
+std::vector<TColor> TBitmap::Colours() const {
+    const int width = Width();
+    const int height = Height();
+    std::vector<TColor> colours(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    TColor* colour = colours.data();
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(raster_.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            *colour++ = fromQRgb(row[x]);
+    }
+    return colours;
+}
+
+void TBitmap::SetColours(const std::vector<TColor>& colours) {
+    const int width = Width();
+    const int height = Height();
+    if (colours.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        throw std::invalid_argument("SetColours: the colours do not fit the picture");
+    const TColor* colour = colours.data();
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(raster_.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = toQRgb(*colour++);
+    }
     if (onChange_)
         onChange_(raster_.rect());
 }

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <memory>
+#include <vector>
 
 // A raster picture whose colours are kept exactly, created white, with the canvas that
 // draws into it.
@@ -28,6 +29,12 @@ class TBitmap {
     // Replaces the picture, size included, by `image`, or by a copy of `picture`'s.
     void Assign(const QImage& image);
     void Assign(const TBitmap& picture) { Assign(picture.raster_); }
+    // Every pixel's colour, row by row from the top left: a whole picture read at once, as a
+    // comparison of pictures needs it, far faster than pixel by pixel.
+    std::vector<TColor> Colours() const;
+    // Sets every pixel from colours in that order; the picture keeps its size, and the
+    // colours must number Width() × Height().
+    void SetColours(const std::vector<TColor>& colours);
     // Whoever shows the picture learns here which part of it a drawing changed.
     void SetOnChange(std::function<void(const QRect&)> onChange) {
         onChange_ = std::move(onChange);

@@ -1,5 +1,6 @@
 #include "tryit/TryItRun.h"
 
+#include "exercises/ProgramRun.h"
 #include "tryit/TryItFiles.h"
 #include "tryit/TryItForm.h"
 
@@ -27,13 +28,6 @@ bool Going(const TTryItForm& form) {
 
 String Utf8(const std::string& text) {
     return String::fromStdString(text);
-}
-
-// The white surface framed in black that the course's first lesson leaves.
-std::unique_ptr<TBitmap> CleanSurface(const ProgramSetting& setting) {
-    auto picture = std::make_unique<TBitmap>(setting.imageWidth, setting.imageHeight);
-    picture->Canvas()->Rectangle(0, 0, setting.imageWidth, setting.imageHeight);
-    return picture;
 }
 
 void ShowStartingPicture(TTryItForm& form, const String& description) {

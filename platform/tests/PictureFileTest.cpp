@@ -14,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -295,6 +296,25 @@ TEST(ClipboardPicture, HoldsACopyOfThePicturePixelForPixel) {
     TBitmap original(kWidth, kHeight);
     PaintSample(original);
     EXPECT_EQ(Differences(pasted, original), "");
+}
+
+TEST(PictureColours, ReadWholeAsPixelByPixelAndWriteBackInTheSameOrder) {
+    TBitmap picture(3, 2);
+    picture.Canvas()->SetPixel(2, 0, clRed);
+    picture.Canvas()->SetPixel(0, 1, RGB(1, 2, 3));
+    const std::vector<TColor> colours = picture.Colours();
+    EXPECT_EQ(colours,
+              (std::vector<TColor>{clWhite, clWhite, clRed, RGB(1, 2, 3), clWhite, clWhite}));
+
+    std::vector<QRect> changed;
+    TBitmap copy(3, 2);
+    copy.SetOnChange([&](const QRect& area) { changed.push_back(area); });
+    copy.SetColours({clBlue, clBlack, clRed, clWhite, RGB(9, 8, 7), clBlue});
+    EXPECT_EQ(copy.Canvas()->Pixel(1, 0), clBlack);
+    EXPECT_EQ(copy.Canvas()->Pixel(1, 1), RGB(9, 8, 7));
+    EXPECT_EQ(changed, std::vector<QRect>{QRect(0, 0, 3, 2)});
+    EXPECT_THROW(copy.SetColours(std::vector<TColor>(5)), std::invalid_argument);
+    EXPECT_EQ(copy.Canvas()->Pixel(1, 0), clBlack) << "a refused write changes nothing";
 }
 
 } // namespace

@@ -28,6 +28,10 @@ done
 for name in t1_1 t1_2 t1_3 t3_4 t3_5 t4_4 t4_5 t1_5 t1_6; do
   expected+=("share/kresleni-grafu/texts/$name.txt")
 done
+# The built-in exercises, in a folder of their own beside the lesson texts.
+for exercise in "$here"/../../lessons/texts/ulohy/*.txt; do
+  expected+=("share/kresleni-grafu/texts/ulohy/$(basename "$exercise")")
+done
 for file in "${expected[@]}"; do
   [[ -f "$dest/$file" ]] || fail "$file is not installed"
 done
