@@ -149,8 +149,8 @@ struct CompiledProgram {
         bool isDouble;
     };
     std::vector<Predeclared> predeclared; // where the variables from outside are kept
-    // Every variable that the program can name, those from outside first, then in the order
-    // of their declarations, with the instructions where its name is in scope: from the one
+    // Every variable that the program can name: those from outside first (as many as
+    // `predeclared`), then the program's own in the order of their declarations, with the instructions where its name is in scope: from the one
     // after its declaration has given it its start value up to its block's end.
     struct Variable {
         std::string name;

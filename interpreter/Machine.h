@@ -58,8 +58,8 @@ class Machine {
     // The run's own value of a variable from outside the program, if there is one so named.
     std::optional<std::variant<int, double>> Predeclared(const std::string& name) const;
     // The variables whose names are in scope where the run stands (Line()), with their values
-    // now: those from outside first, then in the order of their declarations; a variable
-    // that an inner block's declaration hides is left out.
+    // now: the program's own in the order of their declarations (one that an inner block's
+    // declaration hides left out), then those from outside.
     std::vector<ShownVariable> Variables() const;
 
   private:

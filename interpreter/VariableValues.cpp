@@ -77,15 +77,28 @@ std::string ValueText(ValueType type, const SlotValue& value, const String& text
 
 std::vector<ShownVariable> Machine::Variables() const {
     const auto at = static_cast<int>(next_);
+    const auto& all = program_.variables;
+    const auto outside = static_cast<std::ptrdiff_t>(program_.predeclared.size());
+    std::vector<const CompiledProgram::Variable*> inScope;
+    const auto named = [&](const std::string& name) {
+        return [&name](const CompiledProgram::Variable* seen) { return seen->name == name; };
+    };
+    // the program's own, then those from outside that no declaration of the program hides
+    for (auto variable = all.begin() + outside; variable != all.end(); ++variable)
+        if (at >= variable->from && at < variable->to) {
+            std::erase_if(inScope, named(variable->name));
+            inScope.push_back(&*variable);
+        }
+    const auto own = inScope;
+    for (auto variable = all.begin(); variable != all.begin() + outside; ++variable)
+        if (std::ranges::none_of(own, named(variable->name)))
+            inScope.push_back(&*variable);
     std::vector<ShownVariable> shown;
-    for (const CompiledProgram::Variable& variable : program_.variables) {
-        if (at < variable.from || at >= variable.to)
-            continue;
-        std::erase_if(shown, [&](const ShownVariable& outer) { return outer.name == variable.name; });
-        const auto slot = static_cast<std::size_t>(variable.slot);
-        const bool isText = variable.type == ValueType::Text;
-        shown.push_back({variable.name, TypeName(variable.type),
-                         ValueText(variable.type, isText ? SlotValue{} : slots_[slot],
+    for (const CompiledProgram::Variable* variable : inScope) {
+        const auto slot = static_cast<std::size_t>(variable->slot);
+        const bool isText = variable->type == ValueType::Text;
+        shown.push_back({variable->name, TypeName(variable->type),
+                         ValueText(variable->type, isText ? SlotValue{} : slots_[slot],
                                    isText ? texts_[slot] : String())});
     }
     return shown;

@@ -102,15 +102,17 @@ const std::vector<TracedProgram> kPrograms = {
          Trace trace{outside()};
          const double x = 0.1;
          const auto withOuterX = [&] {
-             Moment moment = outside();
-             moment.push_back({"x", "double", x});
+             Moment moment{{"x", "double", x}};
+             const Moment around = outside();
+             moment.insert(moment.end(), around.begin(), around.end());
              return moment;
          };
          trace.push_back(withOuterX());
          {
              const int innerX = 2;
-             trace.push_back(outside());
-             trace.back().push_back({"x", "int", innerX});
+             trace.push_back({{"x", "int", innerX}});
+             const Moment around = outside();
+             trace.back().insert(trace.back().end(), around.begin(), around.end());
              OriginX = innerX * 10;
          }
          trace.push_back(withOuterX());
