@@ -150,8 +150,9 @@ struct CompiledProgram {
     };
     std::vector<Predeclared> predeclared; // where the variables from outside are kept
     // Every variable that the program can name: those from outside first (as many as
-    // `predeclared`), then the program's own in the order of their declarations, with the instructions where its name is in scope: from the one
-    // after its declaration has given it its start value up to its block's end.
+    // `predeclared`), then the program's own in the order of their declarations, with the
+    // instructions where its name is in scope: from the one after its declaration has given it its
+    // start value up to its block's end.
     struct Variable {
         std::string name;
         ValueType type;

@@ -19,8 +19,9 @@
 #include <optional>
 
 // The window where the learner's own code draws: a canvas of the course surface's size on
-// the left, the code on the right with the variables below it, the run's controls and a line for messages below. Its
-// design is in TryItDesign.cpp, the running in TryItRun.cpp, the files in TryItFiles.cpp.
+// the left, the code on the right with the variables below it, the run's controls and a line for
+// messages below. Its design is in TryItDesign.cpp, the running in TryItRun.cpp, the files in
+// TryItFiles.cpp.
 class TTryItForm : public TForm {
   public:
     explicit TTryItForm(FormHost& host);

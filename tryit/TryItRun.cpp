@@ -57,8 +57,8 @@ void ShowVariables(TTryItForm& form) {
     for (const ShownVariable& variable : form.Running->Variables())
         lines.push_back(Utf8(variable.type + " " + variable.name + " = " + variable.value));
     form.VariablesList->SetItems(lines);
-    form.VariablesList->SetAccessibleDescription(
-        lines.empty() ? String("Žádné proměnné.") : JoinedLines(lines));
+    form.VariablesList->SetAccessibleDescription(lines.empty() ? String("Žádné proměnné.")
+                                                               : JoinedLines(lines));
 }
 
 // While the run goes on by itself, the values change too fast to be read: the list is empty.

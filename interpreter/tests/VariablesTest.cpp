@@ -4,11 +4,10 @@
 #include "ProgramOnCanvas.h"
 #include "RunTime.h"
 
-#include <gtest/gtest.h>
-
 #include <charconv>
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <variant>
 #include <vector>
