@@ -27,9 +27,13 @@ std::vector<String> OwnLines() {
 }
 
 double ShownDouble(const String& declared) {
+    const std::vector<String> shown = Shown();
     const auto line = std::ranges::find_if(
-        Shown(), [&](const String& shown) { return shown.startsWith(declared + " = "); });
-    EXPECT_NE(line, Shown().end()) << declared.toStdString();
+        shown, [&](const String& item) { return item.startsWith(declared + " = "); });
+    if (line == shown.end()) {
+        ADD_FAILURE() << declared.toStdString() << " is not shown";
+        return -1;
+    }
     const std::string digits = line->mid(declared.size() + 3).toStdString();
     double value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -55,7 +59,7 @@ TEST_F(TryItVariables, F8ShowsEachStepsVariablesAsTheRunHasThem) {
     // the same statements, noting the program's own variables before each step
     std::vector<std::vector<String>> expected{{}};
     const auto line = [](const char* declared, int value) {
-        return String("%1 = %2").arg(declared).arg(value);
+        return String("%1 = %2").arg(String(declared)).arg(value);
     };
     int sum = 0;
     expected.push_back({line("int sum", sum)});
