@@ -4,6 +4,7 @@
 #include "tryit/TryItForm.h"
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace {
@@ -54,8 +55,11 @@ void ShowStartingPicture(TTryItForm& form, const String& description) {
 // lines told to a screen reader at once.
 void ShowVariables(TTryItForm& form) {
     std::vector<String> lines;
-    for (const ShownVariable& variable : form.Running->Variables())
-        lines.push_back(Utf8(variable.type + " " + variable.name + " = " + variable.value));
+    for (const ShownVariable& variable : form.Running->Variables()) {
+        std::string line = variable.type;
+        line.append(" ").append(variable.name).append(" = ").append(variable.value);
+        lines.push_back(Utf8(line));
+    }
     form.VariablesList->SetItems(lines);
     form.VariablesList->SetAccessibleDescription(lines.empty() ? String("Žádné proměnné.")
                                                                : JoinedLines(lines));
