@@ -97,6 +97,10 @@ void TForm1::DesignControlStrip() {
     TryItButton->SetHint("Otevřít okno, kde kreslí váš vlastní kód (Ctrl+E)");
     TryItButton->SetOnClick(Bind(this, &TForm1::TryIt1Click));
     TryItButton->SetTabOrder(9);
+    VariablesLabel = Own<TLabel>(*this);
+    VariablesLabel->SetBounds(8, kTop + 2 * kHeight + 14, 776, 24);
+    VariablesLabel->SetAnnouncesCaption(true); // each step's values, told at once
+    VariablesLabel->SetCaption("");
 }
 
 // The window as designed: widgets in their creation order, timers created enabled at

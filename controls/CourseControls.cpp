@@ -1,10 +1,13 @@
 #include "controls/CourseControls.h"
 
+#include "graph/CurvePoint.h"
 #include "lessons/LessonState.h"
 #include "window/Unit1.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <optional>
 
 namespace {
 
@@ -107,8 +110,51 @@ void ShowCourseProgress() {
     Form1->PauseButton->SetCaption(paused ? "Pokračovat" : "Pozastavit");
     Form1->PauseButton->SetHint(paused ? "Pokračovat ve výuce (F9)" : "Pozastavit výuku (F9)");
     ShowWhatCanBeDone();
+    ShowLessonVariables();
 }
 
 void ShowCourseNotice(const String& notice) {
     Form1->LessonLabel->SetCaption(notice);
+}
+
+namespace {
+
+constexpr int kSineLesson = 5, kCosineLesson = 6, kLastCurveStep = 359;
+
+// The shortest digits that read back as the same double, as C++'s std::to_chars writes it.
+String CppNumber(double value) {
+    std::array<char, 32> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    return String::fromLatin1(digits.data(), end - digits.data());
+}
+
+// The point that the curve lessons have drawn last: the one of Angle and CurveValue.
+std::optional<CurvePoint> DrawnPoint() {
+    const int lesson = LessonState.LessonNumber;
+    if ((lesson != kSineLesson && lesson != kCosineLesson) || LessonState.LessonStep < 1)
+        return std::nullopt;
+    const auto function = lesson == kSineLesson ? CurveFunction::Sine : CurveFunction::Cosine;
+    return ComputeCurvePoint(function, std::min(LessonState.LessonStep, kLastCurveStep),
+                             LessonState.OriginX, LessonState.OriginY, LessonState.YAxisRange);
+}
+
+bool LessonHeld() {
+    return Form1->CoursePace->Paused() && LessonState.LessonNumber > 0 && !CourseOver();
+}
+
+} // namespace
+
+String LessonVariablesText() {
+    if (!LessonHeld())
+        return "";
+    String text = String("LessonStep = %1, Angle = %2, CurveValue = %3")
+                      .arg(LessonState.LessonStep)
+                      .arg(CppNumber(LessonState.Angle), CppNumber(LessonState.CurveValue));
+    if (const auto point = DrawnPoint())
+        text += String(", x = %1, y = %2").arg(point->X).arg(point->Y);
+    return text;
+}
+
+void ShowLessonVariables() {
+    Form1->VariablesLabel->SetCaption(LessonVariablesText());
 }

@@ -28,3 +28,10 @@ void ShowCourseProgress();
 void ShowCourseNotice(const String& notice);
 // Whether the course is over: lesson 6 has ended.
 bool CourseOver();
+
+// The look inside the course: while it is paused or stepped, the strip shows the running
+// lesson's variables (LessonStep, Angle, CurveValue and, in lessons 5 and 6, the x and y of
+// the point drawn), as C++ writes them; while it runs, nothing.
+void ShowLessonVariables();
+// What the strip shows of them now: "" while the course runs.
+String LessonVariablesText();

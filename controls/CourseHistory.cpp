@@ -143,6 +143,7 @@ void ReplayCourse(std::size_t presses, Clock::Time moment) {
 void NoteCourseTime() {
     if (CourseHistory.replaying)
         return;
+    ShowLessonVariables(); // a step's values; nothing while the course runs
     if (CourseOver() != Form1->RestartButton->Visible())
         ShowCourseProgress(); // lesson 6 has just ended
     CourseHistory.seenUntil = std::max(CourseHistory.seenUntil, Form1->CoursePace->Now());

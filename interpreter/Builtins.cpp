@@ -198,6 +198,13 @@ const BuiltinConstant* FindConstant(std::string_view name) {
     return nullptr;
 }
 
+std::optional<std::string_view> ColorName(std::uint32_t color) {
+    for (const BuiltinConstant& constant : kConstants)
+        if (constant.type == ValueType::Color && constant.color == color)
+            return constant.name;
+    return std::nullopt;
+}
+
 std::vector<std::string> BuiltinNames() {
     std::vector<std::string> names;
     for (const BuiltinFunction& function : Functions())

@@ -41,5 +41,7 @@ struct BuiltinConstant {
 // The function of this name, std:: included where C++ has it there.
 const BuiltinFunction* FindFunction(std::string_view name);
 const BuiltinConstant* FindConstant(std::string_view name);
+// The name of the colour constant with these 32 bits, if one has them.
+std::optional<std::string_view> ColorName(std::uint32_t color);
 // Every name of a function and constant, for suggesting the nearest to a mistyped one.
 std::vector<std::string> BuiltinNames();

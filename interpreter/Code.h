@@ -2,6 +2,7 @@
 
 #include "Diagnostic.h"
 #include "StringType.h"
+#include "ValueType.h"
 
 #include <cstdint>
 #include <string>
@@ -148,6 +149,18 @@ struct CompiledProgram {
         bool isDouble;
     };
     std::vector<Predeclared> predeclared; // where the variables from outside are kept
+    // Every variable that the program can name: those from outside first (as many as
+    // `predeclared`), then the program's own in the order of their declarations, with the
+    // instructions where its name is in scope: from the one after its declaration has given it its
+    // start value up to its block's end.
+    struct Variable {
+        std::string name;
+        ValueType type;
+        int slot; // a text's among the text slots
+        int from;
+        int to; // the first instruction past its scope
+    };
+    std::vector<Variable> variables;
 };
 
 // The run-time's functions of one and of two doubles, by number, and the same functions of

@@ -1,5 +1,7 @@
 #include "Compiler.h"
 
+#include <limits>
+
 // Every statement but a block starts with a Step: the machine counts steps there, tells its
 // line and may stop before it.
 
@@ -35,10 +37,10 @@ void Compiler::Statement(const Node& node) {
 }
 
 void Compiler::Block(const Node& node) {
-    scopes_.emplace_back();
+    OpenScope();
     for (const NodePtr& statement : node.children)
         Statement(*statement);
-    scopes_.pop_back();
+    CloseScope();
 }
 
 void Compiler::Declaration(const Node& node) {
@@ -107,6 +109,9 @@ void Compiler::Declare(const Node& declarator, ValueType type, bool constant) {
     if (!initial && !declarator.braced && type != ValueType::Text && type != ValueType::Canvas)
         unassigned_[variable.slot] = declarator.text;
     scope[declarator.text] = {type, variable.slot, constant, declarator.at.line};
+    openVariables_.emplace_back(scopes_.size() - 1, out_.variables.size());
+    out_.variables.push_back(
+        {declarator.text, type, variable.slot, Here(), std::numeric_limits<int>::max()});
 }
 
 // In braces, int k{x}, C++ refuses a conversion that may lose the value: a floating number
@@ -181,15 +186,15 @@ void Compiler::If(const Node& node) {
                                  true});
     std::vector<int> toElse;
     CondJump(*node.Child(0), false, toElse);
-    scopes_.emplace_back();
+    OpenScope();
     Statement(*node.Child(1));
-    scopes_.pop_back();
+    CloseScope();
     if (node.children.size() == 3) {
         const int toEnd = Emit(Op::Jump, 0, 0, 0, node.at);
         PatchTo(toElse, Here());
-        scopes_.emplace_back();
+        OpenScope();
         Statement(*node.Child(2));
-        scopes_.pop_back();
+        CloseScope();
         PatchTo({toEnd}, Here());
     } else {
         PatchTo(toElse, Here());
@@ -208,13 +213,13 @@ bool Compiler::TakesNoStep(const Node& node) {
 // The body, then the place where the condition is tested: every round takes at least one
 // step, so that an empty loop body cannot run on without the machine counting.
 void Compiler::LoopBody(const Node& body) {
-    scopes_.emplace_back();
+    OpenScope();
     Statement(body);
-    scopes_.pop_back();
+    CloseScope();
 }
 
 void Compiler::For(const Node& node) {
-    scopes_.emplace_back();
+    OpenScope();
     const Node& init = *node.Child(0);
     if (init.kind == NodeKind::Declaration)
         Declaration(init);
@@ -244,7 +249,7 @@ void Compiler::For(const Node& node) {
     }
     PatchTo(loops_.back().breaks, Here());
     loops_.pop_back();
-    scopes_.pop_back();
+    CloseScope();
 }
 
 void Compiler::While(const Node& node) {

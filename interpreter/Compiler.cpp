@@ -41,11 +41,13 @@ Compiler::Compiler(const ProgramSetting& setting, const std::vector<std::string>
             out_.values[static_cast<std::size_t>(slot)].d = std::get<double>(variable.value);
             scopes_.back()[variable.name] = {ValueType::Double, slot, false, 0};
         }
+        out_.variables.push_back({variable.name, scopes_.back()[variable.name].type, slot, 0,
+                                  std::numeric_limits<int>::max()});
     }
 }
 
 CompiledProgram Compiler::Run(const Node& program) {
-    scopes_.emplace_back();
+    OpenScope();
     for (const NodePtr& statement : program.children)
         Statement(*statement);
     PatchTo(returns_, Here());
@@ -116,6 +118,15 @@ int Compiler::TextConstant(const std::string& utf8) {
     const int slot = NewText();
     out_.texts[static_cast<std::size_t>(slot)] = String::fromStdString(utf8);
     return slot;
+}
+
+void Compiler::CloseScope() {
+    const std::size_t depth = scopes_.size() - 1;
+    while (!openVariables_.empty() && openVariables_.back().first == depth) {
+        out_.variables[openVariables_.back().second].to = Here();
+        openVariables_.pop_back();
+    }
+    scopes_.pop_back();
 }
 
 const Compiler::Variable* Compiler::Find(const std::string& name) const {

@@ -130,6 +130,9 @@ class Compiler {
     int DoubleConstant(double value);
     int TextConstant(const std::string& utf8);
     const Variable* Find(const std::string& name) const;
+    void OpenScope() { scopes_.emplace_back(); }
+    // Ends the innermost scope: its variables' names are out of scope from here on.
+    void CloseScope();
     std::vector<std::string> VisibleNames() const;
     [[noreturn]] static void Fail(TextPosition at, const std::string& message);
 
@@ -148,4 +151,6 @@ class Compiler {
     std::map<std::int32_t, int> intConstants_;
     std::map<double, int> doubleConstants_;
     std::map<int, std::string> unassigned_; // slots of variables declared without a value
+    // Each variable in out_.variables whose scope is still open, with its scope's depth.
+    std::vector<std::pair<std::size_t, std::size_t>> openVariables_;
 };

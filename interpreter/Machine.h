@@ -23,6 +23,15 @@ struct RunLimits {
     std::int64_t maxTextCharacters = 1 << 16;
 };
 
+// A variable as a look inside the run shows it: its name, its type as C++ writes it, and its
+// value as C++ writes it (ValueText).
+struct ShownVariable {
+    std::string name;
+    std::string type;
+    std::string value;
+    friend bool operator==(const ShownVariable&, const ShownVariable&) = default;
+};
+
 enum class RunState {
     BetweenSteps, // Run goes on from the next step
     Finished,     // the program ran to its end (or return)
@@ -53,6 +62,10 @@ class Machine {
     std::int64_t Drawings() const { return drawings_; }
     // The run's own value of a variable from outside the program, if there is one so named.
     std::optional<std::variant<int, double>> Predeclared(const std::string& name) const;
+    // The variables whose names are in scope where the run stands (Line()), with their values
+    // now: the program's own in the order of their declarations (one that an inner block's
+    // declaration hides left out), then those from outside.
+    std::vector<ShownVariable> Variables() const;
 
   private:
     RunState Fail(const Instruction* at, const std::string& message);
@@ -82,6 +95,11 @@ class Machine {
     int line_ = 1;
     std::string error_;
 };
+
+// A value written as C++ writes it in a program: 42, -0.5, 0.1 (the shortest digits that
+// give the same double back), true, a colour by its name (clRed) or RGB(1, 2, 3), a text as
+// a literal in quotes.
+std::string ValueText(ValueType type, const SlotValue& value, const String& text = {});
 
 // A whole number written as Czech texts write it: 10 000 000.
 std::string GroupedDigits(std::int64_t number);

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kSurfaceWidth = 425, kSurfaceHeight = 457;
 constexpr int kRowTop = 465, kRowHeight = 28;
+constexpr int kEditorHeight = 337, kVariablesTop = kEditorHeight + 6;
 
 template <class Handler> TNotifyEvent On(TTryItForm* form, Handler handler) {
     return [form, handler](TObject*) { handler(*form); };
@@ -38,7 +39,7 @@ TTryItForm::TTryItForm(FormHost& host) : TForm(host) {
     Surface->SetBounds(0, 0, kSurfaceWidth, kSurfaceHeight);
     Surface->SetAccessibleName("Kreslicí plocha");
     Editor = Own<TCodeEditor>(*this);
-    Editor->SetBounds(433, 0, 439, kSurfaceHeight);
+    Editor->SetBounds(433, 0, 439, kEditorHeight);
     Editor->SetAccessibleName("Kód programu");
     Editor->SetHint("Kód, který kreslí na plochu vlevo. Ctrl+S uloží, Ctrl+O otevře soubor .cpp");
     Editor->SetTabOrder(0);
@@ -46,6 +47,12 @@ TTryItForm::TTryItForm(FormHost& host) : TForm(host) {
         KeepTimer->SetEnabled(false);
         KeepTimer->SetEnabled(true);
     });
+    VariablesList = Own<TListBox>(*this);
+    VariablesList->SetBounds(433, kVariablesTop, 439, kSurfaceHeight - kVariablesTop);
+    VariablesList->SetAccessibleName("Proměnné programu");
+    VariablesList->SetHint("Proměnné programu s typy a hodnotami, když ho krokujete (F8) nebo "
+                           "když se zastaví");
+    VariablesList->SetTabOrder(7);
     DesignRunRow();
     MessageLabel = Own<TLabel>(*this);
     MessageLabel->SetBounds(8, kRowTop + kRowHeight + 8, 864, 24);

@@ -9,6 +9,7 @@
 #include "FormHost.h"
 #include "Image.h"
 #include "Label.h"
+#include "ListBox.h"
 #include "Menus.h"
 #include "Timer.h"
 #include "interpreter/Interpreter.h"
@@ -18,8 +19,9 @@
 #include <optional>
 
 // The window where the learner's own code draws: a canvas of the course surface's size on
-// the left, the code on the right, the run's controls and a line for messages below. Its
-// design is in TryItDesign.cpp, the running in TryItRun.cpp, the files in TryItFiles.cpp.
+// the left, the code on the right with the variables below it, the run's controls and a line for
+// messages below. Its design is in TryItDesign.cpp, the running in TryItRun.cpp, the files in
+// TryItFiles.cpp.
 class TTryItForm : public TForm {
   public:
     explicit TTryItForm(FormHost& host);
@@ -28,6 +30,9 @@ class TTryItForm : public TForm {
 
     TImage* Surface;
     TCodeEditor* Editor;
+    // Below the code: the program's variables in scope, each as "type name = value", while
+    // the run is stepped or has stopped; empty while it runs by itself.
+    TListBox* VariablesList;
     TButton* RunButton;
     TButton* StopButton;
     TButton* StepButton;

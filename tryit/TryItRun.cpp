@@ -5,6 +5,8 @@
 #include "tryit/TryItForm.h"
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -30,10 +32,37 @@ String Utf8(const std::string& text) {
     return String::fromStdString(text);
 }
 
+String JoinedLines(const std::vector<String>& lines) {
+    String joined;
+    for (const String& line : lines)
+        joined += (joined.isEmpty() ? "" : "; ") + line;
+    return joined;
+}
+
 void ShowStartingPicture(TTryItForm& form, const String& description) {
     form.StartingDescription = description;
     form.Surface->AssignPicture(*form.StartingPicture);
     form.Surface->SetAccessibleDescription(description);
+}
+
+// The look inside: the variables where the run stands, as declarations read, and the same
+// lines told to a screen reader at once.
+void ShowVariables(TTryItForm& form) {
+    std::vector<String> lines;
+    for (const ShownVariable& variable : form.Running->Variables()) {
+        std::string line = variable.type;
+        line.append(" ").append(variable.name).append(" = ").append(variable.value);
+        lines.push_back(Utf8(line));
+    }
+    form.VariablesList->SetItems(lines);
+    form.VariablesList->SetAccessibleDescription(lines.empty() ? String("Žádné proměnné.")
+                                                               : JoinedLines(lines));
+}
+
+// While the run goes on by itself, the values change too fast to be read: the list is empty.
+void HideVariables(TTryItForm& form) {
+    form.VariablesList->SetItems({});
+    form.VariablesList->SetAccessibleDescription("");
 }
 
 void EndRun(TTryItForm& form) {
@@ -62,6 +91,7 @@ void TellEnd(TTryItForm& form) {
     case RunState::BetweenSteps:
         break;
     }
+    ShowVariables(form);
     form.Surface->SetAccessibleDescription(run.Drawings() > 0 ? form.StartingDescription +
                                                                     " Přes to kreslil váš program."
                                                               : form.StartingDescription);
@@ -79,6 +109,7 @@ void ShowProgress(TTryItForm& form) {
 bool BeginRun(TTryItForm& form) {
     EndRun(form);
     form.Running.reset();
+    HideVariables(form);
     KeepCode(form);
     form.Checked = std::make_unique<CheckedProgram>(
         CheckProgram(form.Editor->Text().toStdString(), form.Setting));
@@ -127,6 +158,7 @@ template <class Enough> void RunSlices(TTryItForm& form, Enough enough) {
 // A run set up stepwise waits at its first line for F8.
 void WaitForSteps(TTryItForm& form) {
     form.Editor->MarkLine(form.Running->Line());
+    ShowVariables(form);
     Say(form, "Krokování: každý stisk F8 provede další krok, Esc program zastaví.");
 }
 
@@ -172,15 +204,24 @@ void StepLearnersProgram(TTryItForm& form) {
     if (form.RunTimer->Enabled()) {
         form.RunTimer->SetEnabled(false); // running by itself: F8 pauses it first
         ShowProgress(form);
+        ShowVariables(form);
         return;
     }
     form.Running->Step();
     ShowProgress(form);
+    if (Going(form))
+        ShowVariables(form); // an ended run has shown them as it ended
 }
 
 void ApplyRunPace(TTryItForm& form) {
-    if (Going(form))
-        form.RunTimer->SetEnabled(ChosenPace(form) != RunPace::Stepwise);
+    if (!Going(form))
+        return;
+    const bool byItself = ChosenPace(form) != RunPace::Stepwise;
+    form.RunTimer->SetEnabled(byItself);
+    if (byItself)
+        HideVariables(form);
+    else
+        ShowVariables(form);
 }
 
 void RunTick(TTryItForm& form) {

@@ -55,6 +55,7 @@ class TForm1 : public TForm {
     TLabel* SpeedLabel;
     TComboBox* SpeedBox;
     TLabel* LessonLabel;
+    TLabel* VariablesLabel; // the running lesson's variables, while the course is paused
     TTrackBar* TimelineBar;
     TButton* TryItButton;
 

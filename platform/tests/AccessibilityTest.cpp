@@ -2,11 +2,13 @@
 #include "Button.h"
 #include "Form.h"
 #include "Image.h"
+#include "ListBox.h"
 #include "Memo.h"
 #include "NativeWidget.h"
 #include "Printers.h"
 
 #include <QAccessible>
+#include <QListWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -18,10 +20,12 @@ class AccessibleForm : public TForm {
         image = Own<TImage>(*this);
         memo = Own<TMemo>(*this);
         button = Own<TButton>(*this);
+        list = Own<TListBox>(*this);
     }
     TImage* image;
     TMemo* memo;
     TButton* button;
+    TListBox* list;
 };
 
 // What a screen reader is told of a widget, through the toolkit's accessibility interface.
@@ -40,6 +44,7 @@ TEST_F(Accessibility, EachKindOfControlHasItsRole) {
     EXPECT_EQ(Told(NativeWidget(*form.image))->role(), QAccessible::Graphic);
     EXPECT_EQ(Told(NativeWidget(*form.memo))->role(), QAccessible::EditableText);
     EXPECT_EQ(Told(NativeWidget(*form.button))->role(), QAccessible::PushButton);
+    EXPECT_EQ(Told(NativeWidget(*form.list))->role(), QAccessible::List);
 }
 
 TEST_F(Accessibility, TheWindowAndTheButtonAreNamedByTheirCaptions) {
@@ -66,6 +71,27 @@ TEST_F(Accessibility, NamesAndTheDescriptionReachTheScreenReader) {
     EXPECT_EQ(form.image->AccessibleDescription(), String("Bílá plocha s černým rámečkem; osa x."));
     EXPECT_EQ(image->text(QAccessible::Description),
               String("Bílá plocha s černým rámečkem; osa x."));
+}
+
+// Each line of the list is an item that a screen reader reads; new lines replace the old in
+// place, so the line the learner stands on stays where it still exists.
+TEST_F(Accessibility, AListReadsItsLinesAsItemsAndKeepsTheCurrentOne) {
+    form.list->SetAccessibleName("Proměnné");
+    form.list->SetItems({"int a = 1", "double d = 0.5", "bool b = true"});
+    auto* widget = static_cast<QListWidget*>(NativeWidget(*form.list));
+    widget->setCurrentRow(1);
+    QAccessibleInterface* list = Told(widget);
+    EXPECT_EQ(list->text(QAccessible::Name), String("Proměnné"));
+    ASSERT_EQ(list->childCount(), 3);
+    EXPECT_EQ(list->child(1)->text(QAccessible::Name), String("double d = 0.5"));
+
+    form.list->SetItems({"int a = 2", "double d = 0.75"});
+    EXPECT_EQ(form.list->Items(), (std::vector<String>{"int a = 2", "double d = 0.75"}));
+    EXPECT_EQ(widget->currentRow(), 1);
+    ASSERT_EQ(list->childCount(), 2);
+    EXPECT_EQ(list->child(1)->text(QAccessible::Name), String("double d = 0.75"));
+    form.list->SetItems({});
+    EXPECT_EQ(list->childCount(), 0);
 }
 
 } // namespace
