@@ -2,7 +2,8 @@
 """Checks the layers of the code, from the includes of every C++ file:
 
 - a file includes only its own layer and the layers below it:
-  platform <- window <- lessons <- graph, window <- marquee, platform <- interpreter <- tryit;
+  platform <- window <- lessons <- graph, window <- marquee, platform <- interpreter <- tryit,
+  platform <- guide <- tryit;
   app, the tests of the course folders and the benchmarks above all;
 - no file outside platform/ includes a Qt header or platform/NativeWidget.h (bench/floor/,
   the plain Qt program that the benchmarks compare with, excepted);
@@ -19,7 +20,7 @@ from pathlib import Path
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 QT_HEADER = re.compile(r'^(Q[A-Za-z0-9_]*|Qt[A-Za-z0-9_]*/.*|q[a-z0-9_]+\.h)$')
 FOLDERS = ("platform", "interpreter", "window", "app", "lessons", "graph", "marquee", "controls",
-           "tryit", "tests", "bench")
+           "guide", "tryit", "tests", "bench")
 SEARCH_PATH = (".", "platform", "platform/testing", "tests/support")
 
 SYSTEM_HEADERS = set("""
@@ -38,13 +39,14 @@ BELOW = {
     "graph": {"platform", "window", "lessons", "graph"},
     "marquee": {"platform", "window", "marquee"},
     "controls": {"platform", "window", "lessons", "graph", "controls"},
-    "tryit": {"platform", "interpreter", "tryit"},
+    "guide": {"platform", "guide"},
+    "tryit": {"platform", "interpreter", "guide", "tryit"},
     "app": {"platform", "interpreter", "window", "lessons", "graph", "marquee", "controls",
-            "tryit", "app"},
+            "guide", "tryit", "app"},
     "tests": {"platform", "interpreter", "window", "lessons", "graph", "marquee", "controls",
-              "tryit", "app", "tests"},
+              "guide", "tryit", "app", "tests"},
     "bench": {"platform", "interpreter", "window", "lessons", "graph", "marquee", "controls",
-              "tryit", "app", "bench"},
+              "guide", "tryit", "app", "bench"},
 }
 
 

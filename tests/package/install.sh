@@ -28,6 +28,8 @@ done
 for name in t1_1 t1_2 t1_3 t3_4 t3_5 t4_4 t4_5 t1_5 t1_6; do
   expected+=("share/kresleni-grafu/texts/$name.txt")
 done
+# The guide, where the program finds it: beside the lesson texts, its working directory.
+expected+=(share/kresleni-grafu/texts/napoveda.html)
 for file in "${expected[@]}"; do
   [[ -f "$dest/$file" ]] || fail "$file is not installed"
 done
