@@ -54,6 +54,8 @@ TEST_F(Guide, F1InEitherWindowOpensTheGuideAndEscClosesIt) {
         PressKeys(window, "F1");
         ASSERT_NE(GuideForm, nullptr);
         EXPECT_TRUE(GuideForm->Visible());
+        // The keyboard reaches the page at once: arrows and Page Down scroll it.
+        ASSERT_TRUE(ShowActive(*GuideForm));
         EXPECT_TRUE(HasFocus(*GuideForm->Page));
         EXPECT_EQ(GuideForm->Page->AccessibleName(), "Nápověda");
         EXPECT_EQ(GuideForm->Page->DocumentTitle(), "Nápověda");
