@@ -6,6 +6,7 @@
 #include "controls/CourseHistory.h"
 #include "controls/ProjectorView.h"
 #include "graph/SurfaceDescription.h"
+#include "guide/GuideForm.h"
 #include "lessons/LessonState.h"
 #include "marquee/CreditMarquee.h"
 #include "window/Unit1.h"
@@ -13,6 +14,7 @@
 void ResetProgramState() {
     Form1 = nullptr;
     TryItForm = nullptr;
+    GuideForm = nullptr;
     LessonStartValues = {};
     LessonState = {};
     SurfaceContents = {};

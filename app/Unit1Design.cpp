@@ -76,6 +76,7 @@ void TForm1::DesignControlStrip() {
     AddShortCut("Ctrl+-", Bind(this, &TForm1::ZoomOutShortCut));
     AddShortCut("Ctrl+0", Bind(this, &TForm1::ZoomResetShortCut));
     AddShortCut("F11", Bind(this, &TForm1::FullScreenShortCut));
+    AddShortCut("F1", Bind(this, &TForm1::GuideShortCut)); // the guide, in a window of its own
     SetOnZoomWheel([this](int notches) { FormZoomWheel(notches); });
     LessonLabel = Own<TLabel>(*this);
     LessonLabel->SetBounds(542, kTop, 200, kHeight);

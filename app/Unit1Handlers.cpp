@@ -8,6 +8,7 @@
 #include "graph/CurveLessons.h"
 #include "graph/ScaleLessons.h"
 #include "graph/SurfaceLessons.h"
+#include "guide/GuideForm.h"
 #include "lessons/LessonSequencer.h"
 #include "lessons/LessonState.h"
 #include "lessons/Narration.h"
@@ -109,6 +110,9 @@ void TForm1::ZoomResetShortCut(TObject*) {
 }
 void TForm1::FullScreenShortCut(TObject*) {
     ToggleFullScreen();
+}
+void TForm1::GuideShortCut(TObject*) {
+    OpenGuide();
 }
 void TForm1::FormZoomWheel(int notches) {
     ZoomByWheel(notches);

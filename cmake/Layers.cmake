@@ -1,6 +1,7 @@
 # The layers, lowest first: platform <- the window's declaration <- lessons, graph, marquee
-# <- controls <- app; platform <- interpreter <- tryit <- app. A library may use the layers below it only; scripts/check-layers.py checks the
-# includes, and kg_links_alone the calls.
+# <- controls <- app; platform <- interpreter <- exercises <- tryit <- app; platform <- guide
+# <- tryit, app. A library may use the layers below it only; scripts/check-layers.py checks
+# the includes, and kg_links_alone the calls.
 
 # Our own code builds without a single warning; Qt's headers come in as system headers.
 function(kg_strict_warnings target)

@@ -3,7 +3,7 @@
 
 - a file includes only its own layer and the layers below it:
   platform <- window <- lessons <- graph, window <- marquee,
-  platform <- interpreter <- exercises <- tryit;
+  platform <- interpreter <- exercises <- tryit, platform <- guide <- tryit;
   app, the tests of the course folders and the benchmarks above all;
 - no file outside platform/ includes a Qt header or platform/NativeWidget.h (bench/floor/,
   the plain Qt program that the benchmarks compare with, excepted);
@@ -19,8 +19,8 @@ from pathlib import Path
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 QT_HEADER = re.compile(r'^(Q[A-Za-z0-9_]*|Qt[A-Za-z0-9_]*/.*|q[a-z0-9_]+\.h)$')
-FOLDERS = ("platform", "interpreter", "exercises", "window", "app", "lessons", "graph", "marquee", "controls",
-           "tryit", "tests", "bench")
+FOLDERS = ("platform", "interpreter", "exercises", "window", "app", "lessons", "graph", "marquee",
+           "controls", "guide", "tryit", "tests", "bench")
 SEARCH_PATH = (".", "platform", "platform/testing", "tests/support")
 
 SYSTEM_HEADERS = set("""
@@ -40,13 +40,14 @@ BELOW = {
     "marquee": {"platform", "window", "marquee"},
     "controls": {"platform", "window", "lessons", "graph", "controls"},
     "exercises": {"platform", "interpreter", "exercises"},
-    "tryit": {"platform", "interpreter", "exercises", "tryit"},
-    "app": {"platform", "interpreter", "exercises", "window", "lessons", "graph", "marquee", "controls",
-            "tryit", "app"},
-    "tests": {"platform", "interpreter", "exercises", "window", "lessons", "graph", "marquee", "controls",
-              "tryit", "app", "tests"},
-    "bench": {"platform", "interpreter", "exercises", "window", "lessons", "graph", "marquee", "controls",
-              "tryit", "app", "bench"},
+    "guide": {"platform", "guide"},
+    "tryit": {"platform", "interpreter", "exercises", "guide", "tryit"},
+    "app": {"platform", "interpreter", "exercises", "window", "lessons", "graph", "marquee",
+            "controls", "guide", "tryit", "app"},
+    "tests": {"platform", "interpreter", "exercises", "window", "lessons", "graph", "marquee",
+              "controls", "guide", "tryit", "app", "tests"},
+    "bench": {"platform", "interpreter", "exercises", "window", "lessons", "graph", "marquee",
+              "controls", "guide", "tryit", "app", "bench"},
 }
 
 

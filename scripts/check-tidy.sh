@@ -8,7 +8,7 @@ build=${1:-$root/build/debug}
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
-run-clang-tidy -quiet -p "$build" "${KG_TIDY_FILES:-^$root/(app|window|lessons|graph|marquee|controls|tryit|platform|interpreter|tests|bench)/}" \
+run-clang-tidy -quiet -p "$build" "${KG_TIDY_FILES:-^$root/(app|window|lessons|graph|marquee|controls|guide|tryit|platform|interpreter|exercises|tests|bench)/}" \
   >"$log" 2>&1 || status=$?
 if [[ $status -ne 0 ]]; then
   grep -v -e '^clang-tidy-[0-9]* ' -e 'warnings\? generated\.$' "$log" >&2

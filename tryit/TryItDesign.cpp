@@ -1,4 +1,5 @@
 // The try-it window as designed: the canvas, the editor, the run's row and the message line.
+#include "guide/GuideForm.h"
 #include "tryit/TryItFiles.h"
 #include "tryit/TryItForm.h"
 #include "tryit/TryItRun.h"
@@ -74,6 +75,7 @@ TTryItForm::TTryItForm(FormHost& host) : TForm(host) {
     AddShortCut("Esc", On(this, StopLearnersProgram));
     AddShortCut("Ctrl+S", On(this, SaveCodeAs));
     AddShortCut("Ctrl+O", On(this, OpenCodeFile));
+    AddShortCut("F1", [](TObject*) { OpenGuide(); });
     SetOnClose(On(this, CloseTryIt));
 }
 

@@ -86,6 +86,7 @@ class TForm1 : public TForm {
     void ZoomOutShortCut(TObject* Sender);
     void ZoomResetShortCut(TObject* Sender);
     void FullScreenShortCut(TObject* Sender);
+    void GuideShortCut(TObject* Sender);
     void FormZoomWheel(int notches);
 
   private:

@@ -32,6 +32,8 @@ done
 for exercise in "$here"/../../lessons/texts/ulohy/*.txt; do
   expected+=("share/kresleni-grafu/texts/ulohy/$(basename "$exercise")")
 done
+# The guide, where the program finds it: beside the lesson texts, its working directory.
+expected+=(share/kresleni-grafu/texts/napoveda.html)
 for file in "${expected[@]}"; do
   [[ -f "$dest/$file" ]] || fail "$file is not installed"
 done

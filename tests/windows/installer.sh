@@ -22,8 +22,9 @@ winepath_of() { "$wine_run" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 
 "$wine_run" "$setup" /S
 [[ -f "$programs/kresleni-grafu.exe" ]] || fail "the program is not in $programs"
-[[ -f "$programs/t1_1.txt" && -f "$programs/plugins/platforms/qwindows.dll" ]] ||
-  fail "the lesson texts or the platform plugin are not beside the program"
+[[ -f "$programs/t1_1.txt" && -f "$programs/napoveda.html" &&
+  -f "$programs/plugins/platforms/qwindows.dll" ]] ||
+  fail "the lesson texts, the guide or the platform plugin are not beside the program"
 [[ -f $shortcut ]] || fail "no Start-menu entry: $shortcut"
 # reg prints in the console's code page: the key is read from an export (UTF-16) instead.
 "$wine_run" reg export "$apps_key" "$(winepath_of "$WORK/apps.reg")" /y >/dev/null 2>&1 ||
