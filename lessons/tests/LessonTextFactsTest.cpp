@@ -172,6 +172,8 @@ const std::vector<Fact> kFacts = {
                  return r;
          return std::string();
      }},
+    {"t3_5.txt", "štětcem, bílým od 1. lekce", 1,
+     [] { return Surface().Brush.Color == clWhite ? "" : "the brush is not white"; }},
     {"t3_5.txt", "„0“ přemaže osu y v řádcích 233 až 245", 3,
      [] {
          return All({Is(40, 232, clBlack), Is(40, 233, clWhite), Is(40, 245, clWhite),
@@ -182,14 +184,23 @@ const std::vector<Fact> kFacts = {
          return All({Equal(YMarkRows(), Every(28, 428, 20), "marks in column 39"),
                      LabelAt(15, 228 - 200 - 8, "1"), LabelAt(15, 228 - 180 - 8, "0,9")});
      }},
-    {"t4_5.txt", "Rozsah −1 až 1 zabere 400 pixelů, značky po 20", 4,
+    {"t4_5.txt", "Výraz i - ny / 2 čísluje značky od osy x (−10 až 10)", 4,
      [] {
          return All({Equal(YMarkRows(), Every(28, 428, 20), "marks in column 39"),
                      LabelAt(15, 420, "-1"), LabelAt(15, 400, "-0,9"), LabelAt(15, 220, "0"),
                      LabelAt(15, 40, "0,9"), LabelAt(15, 20, "1")});
      }},
-    {"t4_5.txt", "Popisky posunuté o 8 řádků výš mají číslice od 6 řádků nad značkou po 1 pod ni",
-     4,
+    {"t4_5.txt", "Sloupec OriginX - 25 = 15 nechá i „-0,9“ vlevo od značek", 4,
+     [] {
+         // Column 38, where the marks begin, holds no label's ink or box: in the rows of each
+         // label's box it is black on the mark's row alone.
+         for (int mark = 28; mark <= 428; mark += 20)
+             if (std::string r = Equal(InkRows(38, 38, mark - 8, mark + 4), {mark}, "column 38");
+                 !r.empty())
+                 return r;
+         return LabelAt(15, 400, "-0,9");
+     }},
+    {"t4_5.txt", "y - 8 zvedne číslice ke značce: od 6 řádků nad ní po 1 pod ni", 4,
      [] {
          // The labels of digits alone, by the row of their mark: their ink, left of the marks.
          const std::pair<int, const char*> labels[] = {{28, "1"}, {228, "0"}, {428, "-1"}};
@@ -265,6 +276,38 @@ TEST_F(LessonTextFacts, EveryFactATextStatesIsWhatTheCourseDraws) {
             EXPECT_EQ(fact.check(), "");
         }
     }
+    EXPECT_TRUE(reports_.empty());
+}
+
+// t1_6 sends the learner on when the course is over: the lesson button adds nothing more,
+// and "Znovu od začátku", below the surface, starts the course again from lesson 1.
+TEST_F(LessonTextFacts, AfterTheLastLessonOnlyStartingAgainShowsAnythingNew) {
+    const std::string t16 = Flattened(ShippedLessonBytes("t1_6.txt"));
+    for (const char* phrase : {"Tlačítko nahoře už nic nepřidá",
+                               "výuku od první lekce spustí „Znovu od začátku“ pod plátnem"})
+        EXPECT_NE(t16.find(phrase), std::string::npos) << "t1_6 no longer says " << phrase;
+    for (const char* name : LessonFile::All)
+        WriteLessonFile(name, ShippedLessonBytes(name));
+    for (int lesson = 1; lesson <= 6; ++lesson)
+        ASSERT_GE(ClickAndFinish(), 0) << "lesson " << lesson << " did not finish";
+    const TButton& restart = *Form1->RestartButton;
+    ASSERT_TRUE(restart.Visible());
+    EXPECT_EQ(restart.Caption(), String("Znovu od začátku"));
+    EXPECT_GE(restart.Top(), Form1->Image1->Top() + Form1->Image1->Height()) << "not below";
+    EXPECT_LT(restart.Left(), Form1->Image1->Left() + Form1->Image1->Width()) << "not below";
+
+    TBitmap drawn(kSurfaceWidth, kSurfaceHeight);
+    drawn.Assign(*Form1->Image1->Picture());
+    const String shown = MemoText();
+    Click();
+    Advance(60000);
+    EXPECT_FALSE(Form1->Button1->Enabled());
+    EXPECT_EQ(MemoText(), shown);
+    EXPECT_EQ(PictureDifferences(*Form1->Image1->Picture(), drawn), "");
+
+    Form1->RestartButton->Click();
+    Click();
+    EXPECT_EQ(LessonState.LessonNumber, 1);
     EXPECT_TRUE(reports_.empty());
 }
 
