@@ -222,9 +222,9 @@ const std::vector<Fact> kFacts = {
                      Equal(CurveRows(40, 40, clRed), {}, "red at 0°"),
                      Equal(CurveRows(400, 400, clRed), {}, "red at 360°")});
      }},
-    {"t1_5.txt", "Pro 0° a 360° je sinus nula a bod by jen přebarvil osu x", 5,
+    {"t1_5.txt", "Krok se zvýší dřív, než se kreslí, proto bod pro 0° chybí", 5,
      [] {
-         return All({Is(40, 228, clBlack), Is(400, 228, clBlack)});
+         return All({Is(40, 228, clBlack), Equal(CurveRows(40, 40, clRed), {}, "red at 0°")});
      }},
     {"t1_5.txt", "krok 360 místo bodu zpřístupní tlačítko", 5,
      [] { return lessonFiveMs == 100 + 359 * 10 ? "" : "button back after another tick"; }},
