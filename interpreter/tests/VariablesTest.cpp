@@ -4,10 +4,13 @@
 #include "ProgramOnCanvas.h"
 #include "RunTime.h"
 
+#include <bit>
 #include <charconv>
-#include <cstring>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
+#include <locale>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -31,11 +34,22 @@ struct TracedProgram {
     std::function<Trace()> compiled; // a moment before each step, and one at the end
 };
 
-template <typename Floating> Floating Parsed(const std::string& text) {
-    Floating value{};
+double Parsed(const std::string& text) {
+    double value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     EXPECT_EQ(error, std::errc{}) << text;
     EXPECT_EQ(end, text.data() + text.size()) << text;
+    return value;
+}
+
+// MinGW's standard library parses no long double with from_chars: a stream in the C locale
+// reads it on every system.
+long double ParsedExtended(const std::string& text) {
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    long double value{};
+    in >> value;
+    EXPECT_TRUE(in.eof() && !in.fail()) << text;
     return value;
 }
 
@@ -45,10 +59,10 @@ template <typename Floating> Floating Parsed(const std::string& text) {
     if (const auto* whole = std::get_if<long long>(&noted.value))
         same = shown == std::to_string(*whole);
     else if (const auto* real = std::get_if<double>(&noted.value)) {
-        const double read = Parsed<double>(shown);
-        same = std::memcmp(&read, real, sizeof read) == 0;
+        const double read = Parsed(shown);
+        same = std::bit_cast<std::uint64_t>(read) == std::bit_cast<std::uint64_t>(*real);
     } else if (const auto* extended = std::get_if<long double>(&noted.value))
-        same = Parsed<long double>(shown) == *extended;
+        same = ParsedExtended(shown) == *extended;
     else if (const auto* truth = std::get_if<bool>(&noted.value))
         same = shown == (*truth ? "true" : "false");
     else

@@ -102,8 +102,9 @@ settle() {
 start_app() {
   (cd "$1" && exec "$APP") >"$WORK/app.log" 2>&1 &
   APP_PID=$!
-  WIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kreslení grafů$' | head -1) ||
-    fail "no window captioned 'Kreslení grafů' within 20 s"
+  # a hang guard only: a Windows build under Wine on a loaded machine took over 20 s
+  WIN=$(timeout 120 xdotool search --sync --onlyvisible --name '^Kreslení grafů$' | head -1) ||
+    fail "no window captioned 'Kreslení grafů' within 120 s"
   if [[ -n ${WM_PID:-} ]]; then
     settle
   else

@@ -11,9 +11,10 @@ picture_command=("${@:3}")
   fail "the course picture was not written: $(cat "$WORK/reference.log")"
 
 start_app "$TEXTS"
-limits=(20 40 20 20 30 30) # seconds each lesson may take, far above their length
+# Only a hang is caught here: under Wine on a loaded machine lesson 5 (3.6 s) once took
+# over 30 s, and the test's own timeout bounds the whole run.
 for lesson in 1 2 3 4 5 6; do
-  take_lesson "${limits[lesson - 1]}" "lesson $lesson" 10
+  take_lesson 300 "lesson $lesson" 10
 done
 click_button
 wait_button_disabled 5 "the seventh click"
