@@ -23,7 +23,7 @@ struct Exercise {
 };
 
 // The largest exercise file read, in bytes.
-inline constexpr std::size_t kLargestExerciseFile = 64 * 1024;
+inline constexpr std::size_t kLargestExerciseFile = std::size_t{64} * 1024;
 
 // The start code of an exercise file without a "Kód:" section.
 inline constexpr char kDefaultStartCode[] = "TCanvas* canvas = Image1->Canvas();\n";
