@@ -48,6 +48,10 @@ convert "$WORK/reference.png" -crop 424x457+0+0 +repage "$WORK/reference-cropped
 same_pictures "$WORK/surface.png" "$WORK/reference-cropped.png" ||
   fail "installed, the program's surface differs from the course's picture"
 kill "$APP_PID"
+# Windows deletes no file of a running program: its end is waited for before the uninstall
+# (a process that has ended but is not yet reaped counts as ended).
+app_ended() { ! ps -p "$APP_PID" -o stat= | grep -qv Z; }
+poll 60 app_ended || fail "the program did not end within 60 s of being told to"
 APP_PID=
 
 # The learner's kept code stays; everything installed goes.
