@@ -4,6 +4,7 @@
 #include "Exceptions.h"
 #include "FileFailure.h"
 #include "WholeFile.h"
+#include "tryit/ExercisePanel.h"
 #include "tryit/TryItForm.h"
 
 #include <filesystem>
@@ -80,22 +81,26 @@ String StarterProgram() {
 }
 
 void KeepCode(TTryItForm& form) {
-    if (form.KeptCodeFile.isEmpty())
+    const String file = CodeFileInUse(form);
+    if (file.isEmpty())
         return;
     try {
-        WriteProgram(form.KeptCodeFile, form.Editor->Text());
+        std::error_code error; // a folder that cannot be made fails the write, which says why
+        std::filesystem::create_directories(std::filesystem::path(file.toStdString()).parent_path(),
+                                            error);
+        WriteProgram(file, form.Editor->Text());
     } catch (const EFCreateError& e) {
         Say(form, String("Kód se nepodařilo uschovat do souboru „%1“: %2.")
-                      .arg(form.KeptCodeFile, FileFailureReason(e.Code())));
+                      .arg(file, FileFailureReason(e.Code())));
     }
 }
 
 void RestoreCode(TTryItForm& form) {
+    const String file = CodeFileInUse(form);
     String program, reason;
-    const bool kept = !form.KeptCodeFile.isEmpty() &&
-                      std::filesystem::exists(form.KeptCodeFile.toStdString()) &&
-                      ReadProgram(form.KeptCodeFile, program, reason);
-    form.Editor->SetText(kept ? program : StarterProgram());
+    const bool kept = !file.isEmpty() && std::filesystem::exists(file.toStdString()) &&
+                      ReadProgram(file, program, reason);
+    form.Editor->SetText(kept ? program : StartCodeInUse(form));
     if (!reason.isEmpty())
         Say(form, String("Uschovaný kód se nepodařilo načíst (%1), editor má výchozí cvičení.")
                       .arg(reason));

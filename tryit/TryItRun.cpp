@@ -1,6 +1,7 @@
 #include "tryit/TryItRun.h"
 
 #include "exercises/ProgramRun.h"
+#include "tryit/ExercisePanel.h"
 #include "tryit/TryItFiles.h"
 #include "tryit/TryItForm.h"
 
@@ -17,6 +18,8 @@ constexpr auto kTickBudget = std::chrono::milliseconds(20);
 constexpr std::int64_t kStepsBetweenLooks = 500;
 
 RunPace ChosenPace(const TTryItForm& form) {
+    if (Checking(form))
+        return RunPace::AtOnce; // a check runs to its end by itself
     return static_cast<RunPace>(form.SpeedBox->ItemIndex());
 }
 
@@ -95,6 +98,8 @@ void TellEnd(TTryItForm& form) {
     form.Surface->SetAccessibleDescription(run.Drawings() > 0 ? form.StartingDescription +
                                                                     " Přes to kreslil váš program."
                                                               : form.StartingDescription);
+    if (form.OnRunEnd)
+        form.OnRunEnd();
 }
 
 void ShowProgress(TTryItForm& form) {
@@ -167,10 +172,10 @@ void WaitForSteps(TTryItForm& form) {
 void OpenTryIt(TTryItForm& form) {
     if (!form.Visible()) {
         if (!form.CodeRestored) {
-            RestoreCode(form);
+            StartExercises(form);
             form.CodeRestored = true;
         }
-        StartFromCoursePicture(form);
+        ShowChosenStart(form);
     }
     form.ShowActive();
     form.Editor->SetFocus();
