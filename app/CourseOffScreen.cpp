@@ -1,7 +1,6 @@
 #include "app/CourseOffScreen.h"
 
 #include "Application.h"
-#include "app/TryItWindow.h"
 #include "controls/CourseHistory.h"
 #include "graph/SurfaceDescription.h"
 #include "lessons/LessonSequencer.h"
@@ -20,14 +19,12 @@ constexpr std::chrono::minutes kLessonAtMost{30};
 class SavedCourse {
   public:
     SavedCourse()
-        : form_(Form1), lesson_(LessonState), startValues_(LessonStartValues),
-          surface_(SurfaceContents), history_(CourseHistory) {}
+        : form_(Form1), lesson_(LessonState), surface_(SurfaceContents), history_(CourseHistory) {}
     SavedCourse(const SavedCourse&) = delete;
     SavedCourse& operator=(const SavedCourse&) = delete;
     ~SavedCourse() {
         Form1 = form_;
         LessonState = lesson_;
-        LessonStartValues = startValues_;
         SurfaceContents = surface_;
         CourseHistory = history_;
     }
@@ -35,7 +32,6 @@ class SavedCourse {
   private:
     TForm1* form_;
     TLessonState lesson_;
-    TLessonState startValues_;
     TSurfaceContents surface_;
     TCourseHistory history_;
 };
@@ -72,7 +68,9 @@ void CourseOffScreen::Draw() {
     auto course = std::make_unique<TForm1>(static_cast<FormHost&>(*Application));
     Form1 = course.get();
     NotingDispatcher dispatch;
-    dispatch([] { Form1->DoCreate(); });
+    // What the window's creation does for the lessons; the rest of it (its caption, size and
+    // texts) draws nothing.
+    dispatch([] { GiveLessonStateItsStartValues(); });
     for (std::unique_ptr<TBitmap>& picture : pictures_) {
         dispatch([] { AdvanceLesson(); });
         const Clock::Time until = Form1->CoursePace->Now() + kLessonAtMost;

@@ -88,4 +88,6 @@ void TTryItForm::DesignExercisePanel() {
     ExerciseSetDialog->Filter = "Úlohy (*.txt)";
     Exercises = std::make_unique<ExerciseWork>();
     OnRunEnd = [this] { ExerciseRunEnded(*this); };
+    OnFirstOpening = [this] { StartExercises(*this); };
+    OnOpening = [this] { ShowChosenStart(*this); };
 }

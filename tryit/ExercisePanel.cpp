@@ -72,12 +72,13 @@ void SaveProgressQuietly(TTryItForm& form) {
     }
 }
 
-void ForgetCheck(ExerciseWork& work) {
+void ForgetCheck(TTryItForm& form) {
+    ExerciseWork& work = Work(form);
+    form.Checking = false;
     work.comparison.reset();
     work.marked.reset();
     work.learner.reset();
     work.restartAsked = false;
-    work.checking = false;
 }
 
 // The task beside the code, and the exercise's buttons for an exercise only.
@@ -96,7 +97,11 @@ void ShowTask(TTryItForm& form) {
     form.SaveProgressButton->SetEnabled(!Work(form).set.exercises.empty());
 }
 
+// The code of the item chosen: where it is kept, and what it starts with.
 void LoadChosenCode(TTryItForm& form) {
+    const ReadyExercise* ready = ChosenExercise(form);
+    form.ExerciseCodeFile = ready ? Work(form).progress->CodeFile(ready->fileName) : String();
+    form.ExerciseStartCode = ready ? String::fromStdString(ready->exercise.startCode) : String();
     RestoreCode(form);
     form.KeepTimer->SetEnabled(false); // what came from the file is kept already
 }
@@ -119,7 +124,7 @@ void TakeSet(TTryItForm& form, ExerciseSet set, const String& name, const String
     work.setName = name;
     work.progress = std::make_unique<ExerciseProgress>(progressFolder);
     work.chosen = -1;
-    ForgetCheck(work);
+    ForgetCheck(form);
 }
 
 ExerciseSet LoadSet(const TTryItForm& form, const String& folder) {
@@ -173,7 +178,6 @@ void ShowLearnersPicture(TTryItForm& form) {
 
 void FinishCheck(TTryItForm& form) {
     ExerciseWork& work = Work(form);
-    work.checking = false;
     const ReadyExercise& ready = *ChosenExercise(form);
     const Machine& run = *form.Running;
     const String unsolved = " Úloha není vyřešena.";
@@ -220,12 +224,11 @@ void FinishCheck(TTryItForm& form) {
 // A run going on is stopped, and the code of the item chosen so far kept, before the editor
 // takes another's.
 void LeaveChosenItem(TTryItForm& form) {
-    ExerciseWork& work = Work(form);
-    work.checking = false;
+    form.Checking = false;
     StopLearnersProgram(form);
     form.KeepTimer->SetEnabled(false);
     KeepCode(form);
-    ForgetCheck(work);
+    ForgetCheck(form);
 }
 
 // The item's code, task and start picture, with the item noted as the one chosen.
@@ -243,20 +246,6 @@ void EnterItem(TTryItForm& form, int item) {
 }
 
 } // namespace
-
-String CodeFileInUse(const TTryItForm& form) {
-    const ReadyExercise* ready = form.Exercises ? ChosenExercise(form) : nullptr;
-    return ready ? Work(form).progress->CodeFile(ready->fileName) : form.KeptCodeFile;
-}
-
-String StartCodeInUse(const TTryItForm& form) {
-    const ReadyExercise* ready = form.Exercises ? ChosenExercise(form) : nullptr;
-    return ready ? String::fromStdString(ready->exercise.startCode) : StarterProgram();
-}
-
-bool Checking(const TTryItForm& form) {
-    return form.Exercises && Work(form).checking;
-}
 
 void StartExercises(TTryItForm& form) {
     ExerciseSet set;
@@ -309,14 +298,13 @@ void CheckExercise(TTryItForm& form) {
         Say(form, "Volné kreslení se nekontroluje: vyberte v seznamu úlohu.");
         return;
     }
-    ExerciseWork& work = Work(form);
     StopLearnersProgram(form);
-    ForgetCheck(work);
+    ForgetCheck(form);
     form.StartingPicture = CopyOf(*ready->startPicture);
-    work.checking = true;
+    form.Checking = true;
     RunLearnersProgram(form);
     if (!form.Running) // it did not compile: the message says where
-        work.checking = false;
+        form.Checking = false;
 }
 
 void RestartExercise(TTryItForm& form) {
@@ -331,7 +319,7 @@ void RestartExercise(TTryItForm& form) {
         return;
     }
     StopLearnersProgram(form);
-    ForgetCheck(work);
+    ForgetCheck(form);
     form.Editor->SetText(String::fromStdString(ready->exercise.startCode));
     KeepCode(form);
     form.KeepTimer->SetEnabled(false);
@@ -413,8 +401,8 @@ void ExerciseRunEnded(TTryItForm& form) {
     ExerciseWork& work = Work(form);
     if (!ChosenExercise(form) || !form.Surface->Picture())
         return;
-    const bool wasCheck = work.checking;
-    ForgetCheck(work);
+    const bool wasCheck = form.Checking;
+    ForgetCheck(form);
     work.learner = CopyOf(*form.Surface->Picture());
     if (wasCheck) {
         FinishCheck(form);

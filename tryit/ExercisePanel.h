@@ -18,7 +18,6 @@ struct ExerciseWork {
     String setName; // "vestavěné úlohy", or the folder the teacher opened
     std::unique_ptr<ExerciseProgress> progress;
     int chosen = -1; // the exercise's index in the set; -1 for free drawing
-    bool checking = false;
     bool restartAsked = false;
     bool showDifferences = true;
     bool showTarget = false;
@@ -50,9 +49,3 @@ void SaveExerciseProgress(TTryItForm& form);
 void OpenExerciseSet(TTryItForm& form);
 // A run has ended: a check compares, any run's picture is kept for the toggles.
 void ExerciseRunEnded(TTryItForm& form);
-
-// Where the code in the editor is kept: the chosen exercise's file, or free drawing's.
-String CodeFileInUse(const TTryItForm& form);
-// The code the editor starts with when none is kept.
-String StartCodeInUse(const TTryItForm& form);
-bool Checking(const TTryItForm& form);

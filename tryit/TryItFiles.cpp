@@ -4,7 +4,6 @@
 #include "Exceptions.h"
 #include "FileFailure.h"
 #include "WholeFile.h"
-#include "tryit/ExercisePanel.h"
 #include "tryit/TryItForm.h"
 
 #include <filesystem>
@@ -61,6 +60,11 @@ void WriteProgram(const String& fileName, const String& program) {
     WriteWholeFile(fileName, program.toUtf8());
 }
 
+// Where the code in the editor is kept: the exercise's file, or free drawing's.
+String CodeFileInUse(const TTryItForm& form) {
+    return form.ExerciseCodeFile.isEmpty() ? form.KeptCodeFile : form.ExerciseCodeFile;
+}
+
 } // namespace
 
 String StarterProgram() {
@@ -100,7 +104,9 @@ void RestoreCode(TTryItForm& form) {
     String program, reason;
     const bool kept = !file.isEmpty() && std::filesystem::exists(file.toStdString()) &&
                       ReadProgram(file, program, reason);
-    form.Editor->SetText(kept ? program : StartCodeInUse(form));
+    const String start =
+        form.ExerciseCodeFile.isEmpty() ? StarterProgram() : form.ExerciseStartCode;
+    form.Editor->SetText(kept ? program : start);
     if (!reason.isEmpty())
         Say(form, String("Uschovaný kód se nepodařilo načíst (%1), editor má výchozí cvičení.")
                       .arg(reason));

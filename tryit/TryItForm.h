@@ -95,8 +95,16 @@ class TTryItForm : public TForm {
     CoursePictures CoursePictureAfter;
     std::function<LocalMoment()> Calendar = LocalNow;
     std::unique_ptr<ExerciseWork> Exercises;
-    // Told when a run has ended, however it ended.
+    // Set while the exercise's code is in the editor: where it is kept, and the code it starts
+    // with; empty for free drawing, whose code is kept in KeptCodeFile.
+    String ExerciseCodeFile;
+    String ExerciseStartCode;
+    bool Checking = false; // the run is a check, which runs at once whatever the speed chosen
+    // Told when a run has ended, however it ended; when the window first opens (the code to
+    // put back); and at each opening (the picture that runs start from).
     std::function<void()> OnRunEnd;
+    std::function<void()> OnFirstOpening;
+    std::function<void()> OnOpening;
 
   private:
     void DesignRunRow();

@@ -1,7 +1,6 @@
 #include "tryit/TryItRun.h"
 
 #include "exercises/ProgramRun.h"
-#include "tryit/ExercisePanel.h"
 #include "tryit/TryItFiles.h"
 #include "tryit/TryItForm.h"
 
@@ -18,7 +17,7 @@ constexpr auto kTickBudget = std::chrono::milliseconds(20);
 constexpr std::int64_t kStepsBetweenLooks = 500;
 
 RunPace ChosenPace(const TTryItForm& form) {
-    if (Checking(form))
+    if (form.Checking)
         return RunPace::AtOnce; // a check runs to its end by itself
     return static_cast<RunPace>(form.SpeedBox->ItemIndex());
 }
@@ -172,10 +171,16 @@ void WaitForSteps(TTryItForm& form) {
 void OpenTryIt(TTryItForm& form) {
     if (!form.Visible()) {
         if (!form.CodeRestored) {
-            StartExercises(form);
+            if (form.OnFirstOpening)
+                form.OnFirstOpening();
+            else
+                RestoreCode(form);
             form.CodeRestored = true;
         }
-        ShowChosenStart(form);
+        if (form.OnOpening)
+            form.OnOpening();
+        else
+            StartFromCoursePicture(form);
     }
     form.ShowActive();
     form.Editor->SetFocus();
