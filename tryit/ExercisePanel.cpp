@@ -81,11 +81,21 @@ void ForgetCheck(TTryItForm& form) {
     work.restartAsked = false;
 }
 
+// The task as its paragraphs: the file's line ends within a paragraph become spaces, so that
+// the text wraps at the view's width.
+String Reflowed(const String& text) {
+    String flowing = text;
+    for (qsizetype i = 1; i + 1 < flowing.size(); ++i)
+        if (flowing[i] == '\n' && flowing[i - 1] != '\n' && flowing[i + 1] != '\n')
+            flowing[i] = ' ';
+    return flowing;
+}
+
 // The task beside the code, and the exercise's buttons for an exercise only.
 void ShowTask(TTryItForm& form) {
     const ReadyExercise* ready = ChosenExercise(form);
     const String task =
-        ready ? ready->exercise.title + "\n\n" + ready->exercise.task
+        ready ? ready->exercise.title + "\n\n" + Reflowed(ready->exercise.task)
               : String("Volné kreslení: program kreslí, co chcete, a nic se nekontroluje. Úlohu, "
                        "kterou program sám zkontroluje, vyberete v seznamu nahoře.");
     form.TaskView->SetPlainText(task);

@@ -82,9 +82,12 @@ TEST_F(TryItExercises, TheFirstOpeningShowsTheFirstExerciseWhoseStartCodeDraws) 
     const ReadyExercise& first = Exercise(1);
     EXPECT_EQ(TryItForm->Editor->Text(), String::fromStdString(first.exercise.startCode));
     EXPECT_TRUE(SamePixels(Canvas(), *CleanSurface(TryItForm->Setting)));
-    EXPECT_TRUE(TryItForm->TaskView->PlainText().contains(first.exercise.task));
-    EXPECT_TRUE(TryItForm->TaskView->AccessibleDescription().contains(first.exercise.task))
-        << "a screen reader hears the task";
+    const String task = TryItForm->TaskView->PlainText();
+    EXPECT_TRUE(task.startsWith("Menší rámeček a osy\n\nNakreslete na čistou plochu menší graf. "
+                                "Rámeček je obdélník s levým horním rohem (50, 50) a pravým"))
+        << "the title, then the task's lines as one paragraph: " << task.toStdString();
+    EXPECT_TRUE(task.endsWith("spusťte ho klávesou F5 a doplňte obě osy.")) << task.toStdString();
+    EXPECT_EQ(TryItForm->TaskView->AccessibleDescription(), task) << "a screen reader hears it";
     RunToEnd(TryItForm->Editor->Text());
     EXPECT_FALSE(SamePixels(Canvas(), *first.startPicture)) << "its start code draws";
     EXPECT_FALSE(Solved(1)) << "a run that is no check solves nothing";
