@@ -331,7 +331,7 @@ TEST_F(TryItExercises, TheResultIsCopiedAsALineAndTheProgressSavedAsText) {
     Check(Solution(3));
     TryItForm->CopyResultButton->Click();
     EXPECT_EQ(Clipboard().Text(), "Úloha 3 – vyřešeno 16. 12. 2026 10:42");
-    const String saved = WorkDir() + "/postup-ucitel.txt";
+    String saved = WorkDir() + "/postup-ucitel.txt";
     SetSaveFileNamePrompt([&](const TSaveDialog&) { return saved; });
     TryItForm->SaveProgressButton->Click();
     const String report = Read(saved);
