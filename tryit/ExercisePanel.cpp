@@ -174,13 +174,11 @@ void ShowLearnersPicture(TTryItForm& form) {
     auto shown = CopyOf(marks ? *work.marked : *work.learner);
     if (work.showTarget)
         ShowTargetFaintly(*ready->startPicture, *ready->target, *shown);
-    String description = form.Surface->AccessibleDescription();
+    String description = "Váš obrázek.";
     if (marks)
-        description = String("Váš obrázek; %1 proti zadání, vyznačeno purpurově.")
-                          .arg(Counted(static_cast<std::size_t>(work.comparison->differing),
-                                       "pixel se liší", "pixely se liší", "pixelů se liší"));
-    else if (work.learner)
-        description = "Váš obrázek.";
+        description += String(" Rozdíly od zadání jsou vyznačeny purpurově: %1.")
+                           .arg(Counted(static_cast<std::size_t>(work.comparison->differing),
+                                        "pixel", "pixely", "pixelů"));
     if (work.showTarget)
         description += " Pod ním je slabě vidět, co má úloha nakreslit.";
     ShowOnSurface(form, *shown, description);
@@ -198,8 +196,7 @@ void FinishCheck(TTryItForm& form) {
         if (work.comparison->Same()) {
             work.progress->NoteSolved(ready.fileName, form.Calendar());
             SaveProgressQuietly(form);
-            form.ExerciseBox->SetItems({}); // the list shows the exercise solved
-            ShowList(form);
+            ShowList(form); // the exercise shown solved
             Say(form, "Správně!");
         } else {
             const String told = ComparisonMessage(*work.comparison);

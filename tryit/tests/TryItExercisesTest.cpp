@@ -226,7 +226,7 @@ TEST_F(TryItExercises, TheDifferencesAreMarkedAndTheTogglesShowTheLearnersPictur
     EXPECT_EQ(Pixels(Canvas(), kDifferenceMark), differing);
     EXPECT_EQ(Canvas().Canvas()->Pixel(60, 228), kDifferenceMark);
     EXPECT_TRUE(TryItForm->Surface->AccessibleDescription().contains(
-        String("%1 pixelů se liší").arg(differing)));
+        String("Rozdíly od zadání jsou vyznačeny purpurově: %1 pixelů.").arg(differing)));
     TryItForm->DifferencesButton->Click();
     EXPECT_FALSE(TryItForm->DifferencesButton->Down());
     EXPECT_EQ(Pixels(Canvas(), kDifferenceMark), 0);
