@@ -1,5 +1,6 @@
 // The exercises in the try-it window: the list, the check and its messages, the work kept for
 // each exercise, the result for the teacher and a teacher's own set.
+#include "Announcements.h"
 #include "Clipboard.h"
 #include "ExpectedPicture.h"
 #include "Keyboard.h"
@@ -12,6 +13,7 @@
 #include "tryit/ExercisePanel.h"
 #include "tryit/TryItFiles.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -214,6 +216,39 @@ TEST_F(TryItExercises, TheCheckTellsEachOutcomeAndOnlyTheRightPictureSolves) {
         EXPECT_EQ(Solved(1), outcome.solved);
         EXPECT_EQ(TryItForm->ExerciseBox->Text().endsWith(" – vyřešeno"), outcome.solved);
     }
+}
+
+// A screen reader hears the exercise chosen and its task, and each check's result with the count of
+// pixels that differ, announced as it comes; the canvas tells how many are marked.
+TEST_F(TryItExercises, AScreenReaderHearsTheTaskAndEachResult) {
+    OpenAtTheLesson();
+    EXPECT_EQ(AccessibleNameRead(*TryItForm->TaskView), "Zadání úlohy");
+    EXPECT_EQ(AccessibleNameRead(*TryItForm->ExerciseBox), "Úloha 1 z 11: Menší rámeček a osy")
+        << "the list is heard as the exercise chosen";
+    DescriptionAnnouncements told(*TryItForm->MessageLabel);
+    Check(Exercise(1).exercise.startCode);
+    const String wrong = Message();
+    ASSERT_TRUE(wrong.startsWith("Liší se 642 pixelů")) << wrong.toStdString();
+    EXPECT_EQ(AccessibleNameRead(*TryItForm->MessageLabel), wrong);
+    Check(Solution(1));
+    ASSERT_TRUE(told.Listening());
+    EXPECT_NE(std::ranges::find(told.Told(), wrong), told.Told().end());
+    EXPECT_EQ(told.Told().back(), "Správně!");
+}
+
+// The check compares the pictures' own pixels: the window's zoom and the speed chosen for runs
+// change nothing of it.
+TEST_F(TryItExercises, TheCheckIsTheSameWhateverTheZoomAndSpeed) {
+    OpenAtTheLesson();
+    TryItForm->SetZoom(175);
+    TryItForm->SpeedBox->SetItemIndex(static_cast<int>(RunPace::Stepwise));
+    Check(Exercise(1).exercise.startCode);
+    EXPECT_TRUE(Message().startsWith("Liší se 642 pixelů")) << Message().toStdString();
+    EXPECT_EQ(Pixels(Canvas(), kDifferenceMark), 642);
+    Check(Solution(1));
+    EXPECT_EQ(Message(), "Správně!");
+    EXPECT_EQ(TryItForm->SpeedBox->ItemIndex(), static_cast<int>(RunPace::Stepwise))
+        << "the speed chosen stays for the runs";
 }
 
 // A wrong picture: the differences marked on the canvas in the colour no exercise uses, the
