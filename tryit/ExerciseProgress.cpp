@@ -39,12 +39,14 @@ std::optional<LocalMoment> ParsedMoment(const std::string& text) {
     return moment;
 }
 
-// A line's fields between tabs.
+// A line's fields between tabs, an empty one at its end included ("zvoleno\t": free drawing).
 std::vector<std::string> Fields(const std::string& line) {
     std::vector<std::string> fields;
-    std::istringstream in(line);
-    for (std::string field; std::getline(in, field, '\t');)
-        fields.push_back(field);
+    std::size_t start = 0;
+    for (std::size_t tab = line.find('\t'); tab != std::string::npos;
+         start = tab + 1, tab = line.find('\t', start))
+        fields.push_back(line.substr(start, tab - start));
+    fields.push_back(line.substr(start));
     return fields;
 }
 

@@ -406,3 +406,46 @@ TEST_F(TryItExercises, ATeachersSetIsOpenedWithItsBadFilesListed) {
 }
 
 } // namespace
+
+namespace {
+
+// The progress file as the next start reads it: what it cannot read counts as nothing done,
+// and Windows line ends are fine.
+TEST(ExerciseProgressFile, ReadsWhatItWroteAndSkipsWhatItCannotRead) {
+    const fs::path folder = fs::temp_directory_path() / "kg-exercise-progress-test";
+    fs::remove_all(folder);
+    const String where = String::fromStdString(folder.string());
+    ExerciseProgress written(where);
+    written.NoteChosen("b.txt");
+    written.NoteSolved("a.txt", kLesson);
+    written.NoteSolved("a.txt", {2027, 1, 2, 3, 4}); // solved again: the first time stays
+    written.Save();
+    const ExerciseProgress read(where);
+    EXPECT_EQ(read.Chosen(), "b.txt");
+    EXPECT_EQ(read.SolvedAt("a.txt"), kLesson);
+    EXPECT_FALSE(read.SolvedAt("b.txt").has_value());
+    EXPECT_EQ(read.CodeFile("a.txt"), where + "/a.cpp");
+
+    std::ofstream(folder / "postup.txt", std::ios::binary)
+        << "zvoleno\t\r\nvyřešeno\tc.txt\t2026-12-16 10:42\r\nvyřešeno\td.txt\tvčera\n"
+           "vyřešeno\te.txt\n\x01\x02 nesmysl\n";
+    const ExerciseProgress odd(where);
+    EXPECT_EQ(odd.Chosen(), "") << "free drawing";
+    EXPECT_EQ(odd.SolvedAt("c.txt"), kLesson);
+    EXPECT_FALSE(odd.SolvedAt("d.txt").has_value());
+    EXPECT_FALSE(odd.SolvedAt("e.txt").has_value());
+    fs::remove_all(folder);
+    EXPECT_FALSE(ExerciseProgress(where).Chosen().has_value()) << "no file: nothing chosen yet";
+}
+
+TEST(ExerciseProgressFile, TheResultLineAndTheReport) {
+    EXPECT_EQ(ResultLine(3, kLesson), "Úloha 3 – vyřešeno 16. 12. 2026 10:42");
+    EXPECT_EQ(ResultLine(12, std::nullopt), "Úloha 12 – nevyřešeno");
+    EXPECT_EQ(MomentText({2027, 1, 2, 3, 4}), "2. 1. 2027 03:04");
+    EXPECT_EQ(ProgressReport("sada", {{"První", kLesson}, {"Druhá", std::nullopt}}),
+              "Kreslení grafů – postup v úlohách\nSada: sada\n\n"
+              "Úloha 1 – vyřešeno 16. 12. 2026 10:42 (První)\n"
+              "Úloha 2 – nevyřešeno (Druhá)\n\nVyřešeno 1 z 2.\n");
+}
+
+} // namespace
