@@ -147,7 +147,7 @@ const std::vector<Fact> kFacts = {
          return All({Is(40, 9, clWhite), Is(40, 10, clBlack), Is(40, 232, clBlack),
                      Is(40, 446, clBlack), Is(40, 447, clWhite)});
      }},
-    {"t1_3.txt", "Kříží se v počátku grafu (40, 228)", 2, [] { return Is(40, 228, clBlack); }},
+    {"t1_3.txt", "Osy se kříží v počátku grafu (40, 228)", 2, [] { return Is(40, 228, clBlack); }},
     {"t3_4.txt", "Jeden pixel osy x je jeden stupeň: značky stojí po 30°", 3,
      [] {
          // A label shows the degrees of its column: "30" at the first mark, "360" at the last.
