@@ -124,14 +124,14 @@ std::vector<int> InkRows(int left, int right, int from, int to) {
 int lessonFiveMs = 0; // from the click to the button coming back
 
 const std::vector<Fact> kFacts = {
-    {"t1_1.txt", "Plátno má 425 × 457 pixelů", 1,
+    {"t1_1.txt", "Kreslicí plocha má 425 × 457 pixelů", 1,
      [] {
          return All({Is(424, 456, clBlack),
                      Surface().Pixel(425, 0) == clInvalid && Surface().Pixel(0, 457) == clInvalid
                          ? ""
                          : "the surface is larger"});
      }},
-    {"t1_3.txt", "Výšku obrázku zná až FormCreate (457 / 2 dá 228)", 2,
+    {"t1_3.txt", "Výšku plochy zná až FormCreate (457 / 2 dá 228)", 2,
      [] {
          return All(
              {Form1->Image1->Height() == 457 ? "" : "another height",
@@ -147,7 +147,7 @@ const std::vector<Fact> kFacts = {
          return All({Is(40, 9, clWhite), Is(40, 10, clBlack), Is(40, 232, clBlack),
                      Is(40, 446, clBlack), Is(40, 447, clWhite)});
      }},
-    {"t1_3.txt", "Kříží se v počátku grafu (40, 228)", 2, [] { return Is(40, 228, clBlack); }},
+    {"t1_3.txt", "Osy se kříží v počátku grafu (40, 228)", 2, [] { return Is(40, 228, clBlack); }},
     {"t3_4.txt", "Jeden pixel osy x je jeden stupeň: značky stojí po 30°", 3,
      [] {
          // A label shows the degrees of its column: "30" at the first mark, "360" at the last.
@@ -159,10 +159,14 @@ const std::vector<Fact> kFacts = {
      [] {
          return Equal(ColumnsIn(226, 41, 423, clBlack), Every(70, 400, 30), "marks in row 226");
      }},
-    {"t3_5.txt", "sahají 2 pixely nad osu a 1 pod ni", 3,
+    {"t3_5.txt", "a v řádcích 226 až 229", 3,
      [] {
-         return All({Is(100, 225, clWhite), Is(100, 226, clBlack), Is(100, 227, clBlack),
-                     Is(100, 229, clBlack), Is(100, 230, clWhite)});
+         // Above the labels, each mark's column is black in the mark's rows alone.
+         for (int x = 70; x <= 400; x += 30)
+             if (std::string r = Equal(InkRows(x, x, 220, 232), Every(226, 229, 1), "a mark");
+                 !r.empty())
+                 return r;
+         return std::string();
      }},
     {"t3_5.txt", "napíše 13 popisků", 3,
      [] {
@@ -172,12 +176,22 @@ const std::vector<Fact> kFacts = {
                  return r;
          return std::string();
      }},
-    {"t3_5.txt", "štětcem, bílým od 1. lekce", 1,
+    {"t3_5.txt", "podklad vyplní štětcem, od 1. lekce bílým", 1,
      [] { return Surface().Brush.Color == clWhite ? "" : "the brush is not white"; }},
-    {"t3_5.txt", "„0“ přemaže osu y v řádcích 233 až 245", 3,
+    {"t3_5.txt", "popisek „0“ proto přeruší osu y", 3,
      [] {
-         return All({Is(40, 232, clBlack), Is(40, 233, clWhite), Is(40, 245, clWhite),
-                     Is(40, 246, clBlack)});
+         // The axis, column 40, is broken from the label's top row on, as deep as the
+         // label's box (its height is the font's), and black outside the box to its ends.
+         std::vector<int> white;
+         for (int y = 10; y <= 446; ++y)
+             if (Surface().Pixel(40, y) == clWhite)
+                 white.push_back(y);
+         if (white.empty() || white.front() != 233 || white.back() > 233 + 30)
+             return Equal(white, {233}, "white in column 40");
+         return All({Equal(InkRows(40, 40, 10, 232), Every(10, 232, 1), "above the label"),
+                     Equal(InkRows(40, 40, white.back() + 1, 446), Every(white.back() + 1, 446, 1),
+                           "below the label"),
+                     LabelAt(40, 233, "0")});
      }},
     {"t4_4.txt", "Jednotka má 200 pixelů: značky stojí po 20 pixelech, tedy po 0,1", 4,
      [] {
@@ -190,7 +204,7 @@ const std::vector<Fact> kFacts = {
                      LabelAt(15, 420, "-1"), LabelAt(15, 400, "-0,9"), LabelAt(15, 220, "0"),
                      LabelAt(15, 40, "0,9"), LabelAt(15, 20, "1")});
      }},
-    {"t4_5.txt", "Sloupec OriginX - 25 = 15 nechá i „-0,9“ vlevo od značek", 4,
+    {"t4_5.txt", "Sloupec OriginX - 25 = 15 nechá i popisky s minusem vlevo od značek", 4,
      [] {
          // Column 38, where the marks begin, holds no label's ink or box: in the rows of each
          // label's box it is black on the mark's row alone.
@@ -200,16 +214,18 @@ const std::vector<Fact> kFacts = {
                  return r;
          return LabelAt(15, 400, "-0,9");
      }},
-    {"t4_5.txt", "y - 8 zvedne číslice ke značce: od 6 řádků nad ní po 1 pod ni", 4,
+    {"t4_5.txt", "y - 8 zvedne číslice do výšky značky", 4,
      [] {
-         // The labels of digits alone, by the row of their mark: their ink, left of the marks.
+         // Labels of a digit each, by the row of their mark: their box's top 8 rows above
+         // it, and the mark's row among the rows of their ink, left of the marks.
          const std::pair<int, const char*> labels[] = {{28, "1"}, {228, "0"}, {428, "-1"}};
-         for (const auto& [mark, text] : labels)
-             if (std::string r =
-                     All({LabelAt(15, mark - 8, text), Equal(InkRows(15, 36, mark - 8, mark + 4),
-                                                             Every(mark - 6, mark + 1, 1), text)});
-                 !r.empty())
+         for (const auto& [mark, text] : labels) {
+             const std::vector<int> ink = InkRows(15, 36, mark - 8, mark + 8);
+             if (std::string r = LabelAt(15, mark - 8, text); !r.empty())
                  return r;
+             if (ink.empty() || ink.front() > mark || ink.back() < mark)
+                 return Equal(ink, {mark}, text);
+         }
          return std::string();
      }},
     {"t1_5.txt", "90° je v (130, 28), 270° v (310, 428)", 5,
@@ -222,15 +238,13 @@ const std::vector<Fact> kFacts = {
                      Equal(CurveRows(40, 40, clRed), {}, "red at 0°"),
                      Equal(CurveRows(400, 400, clRed), {}, "red at 360°")});
      }},
-    {"t1_5.txt", "Krok se zvýší dřív, než se kreslí, proto bod pro 0° chybí", 5,
+    {"t1_5.txt", "Krok se zvýší před kreslením, proto bod pro 0° chybí", 5,
      [] {
          return All({Is(40, 228, clBlack), Equal(CurveRows(40, 40, clRed), {}, "red at 0°")});
      }},
-    {"t1_5.txt", "krok 360 místo bodu zpřístupní tlačítko", 5,
-     [] { return lessonFiveMs == 100 + 359 * 10 ? "" : "button back after another tick"; }},
     {"t1_5.txt", "Interval 5 ms systém prodlouží na 10 ms", 5,
      [] { return Form1->Timer5->Interval() == 5u ? "" : "another interval"; }},
-    {"t1_5.txt", "při rychlosti 1× tak od prvního bodu po tlačítko uplyne nejméně 3,59 s", 5,
+    {"t1_5.txt", "při rychlosti 1× uplyne od prvního bodu po tlačítko nejméně 3,59 s", 5,
      [] {
          // The course runs at 1×, and on the virtual clock every tick comes at the least
          // spacing, 10 ms.
@@ -239,7 +253,7 @@ const std::vector<Fact> kFacts = {
                      curveMs == 3590 ? "" : std::to_string(curveMs) + " ms"});
      }},
     {"t1_6.txt", "první bod je (41, 28)", 6, [] { return Is(41, 28, clBlue); }},
-    {"t1_6.txt", "v (130, 228) a (310, 228), pro 180° dole v (220, 428)", 6,
+    {"t1_6.txt", "v (130, 228) a (310, 228), bod pro 180° dole v (220, 428)", 6,
      [] {
          return All({Is(130, 228, clBlue), Is(310, 228, clBlue), Is(220, 428, clBlue)});
      }},
@@ -283,8 +297,9 @@ TEST_F(LessonTextFacts, EveryFactATextStatesIsWhatTheCourseDraws) {
 // and "Znovu od začátku", below the surface, starts the course again from lesson 1.
 TEST_F(LessonTextFacts, AfterTheLastLessonOnlyStartingAgainShowsAnythingNew) {
     const std::string t16 = Flattened(ShippedLessonBytes("t1_6.txt"));
-    for (const char* phrase : {"Tlačítko nahoře už nic nepřidá",
-                               "výuku od první lekce spustí „Znovu od začátku“ pod plátnem"})
+    for (const char* phrase :
+         {"Tlačítko nahoře už nic nepřidá",
+          "výuku od první lekce spustí „Znovu od začátku“ pod kreslicí plochou"})
         EXPECT_NE(t16.find(phrase), std::string::npos) << "t1_6 no longer says " << phrase;
     for (const char* name : LessonFile::All)
         WriteLessonFile(name, ShippedLessonBytes(name));

@@ -9,7 +9,7 @@
 // The snippets, cut out word for word (cut-snippets.py), go where the texts say: the
 // declarations at module level, the code into the handler that the text names, inside the
 // tick that it names. What the texts tell in words (a loop that a handler walks again, the
-// opening lines that a handler shares with Timer2Timer, the step condition of the curves)
+// opening lines that a handler shares with Timer2Timer, the lines that the cosine changes)
 // is written here from their words. The test harness comes only after the learner's code,
 // so that none of its headers can stand in for an include that a text leaves out.
 //
@@ -83,26 +83,23 @@ class LearnersForm : public TForm1 {
     }
 #endif
 #if KG_TYPED_TEXTS >= 4
-    // t1_5: every tick raises LessonStep by 1 and draws a point at steps 1 to 359.
+    // t1_5: the whole handler, as the text shows it.
     void Timer5Timer() {
-#include "t1_3_3_1.inc"
-        if (LessonStep < 360) {
 #include "t1_5_2.inc"
-        }
     }
 #endif
 #if KG_TYPED_TEXTS >= 5
-    // t1_6: the sine's lines, with Cos and blue.
+    // t1_6: the sine's handler, its CurveValue and SetPixel lines those of the cosine.
     void Timer6Timer() {
-#include "t1_3_3_1.inc"
-        if (LessonStep < 360) {
 #include "t1_5_2_1.inc"
 #include "t1_5_2_2.inc"
-#include "t1_6_1_1.inc"
+#include "t1_5_2_3.inc"
 #include "t1_5_2_4.inc"
-#include "t1_5_2_5.inc"
+#include "t1_6_1_1.inc"
+#include "t1_5_2_6.inc"
+#include "t1_5_2_7.inc"
 #include "t1_6_1_2.inc"
-        }
+#include "t1_5_2_9.inc"
     }
 #endif
     // clang-format on
