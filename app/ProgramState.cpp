@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 #include "Random.h"
+#include "app/CourseOffScreen.h"
 #include "app/TryItWindow.h"
 #include "controls/CourseHistory.h"
 #include "controls/ProjectorView.h"
@@ -21,6 +22,7 @@ void ResetProgramState() {
     CourseHistory = {};
     ProjectorView = {};
     CreditPos = 0;
+    OffScreenCourse = {};
     FormatSettings = {};
     SetRandomSource({});
 }

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Dialogs.h"
+#include "app/CourseOffScreen.h"
 #include "tryit/TryItRun.h"
 #include "window/Unit1.h"
 
@@ -36,6 +37,10 @@ void OpenTryItWindow() {
         TryItForm->KeptCodeFile = ProgramDataFolder() + "/vlastni-kod.cpp";
         TryItForm->CoursePicture = [] { return Form1->Image1->Picture(); };
         TryItForm->CoursePictureDescription = [] { return Form1->Image1->AccessibleDescription(); };
+        // Beside the lesson texts, in the working directory; the course's pictures after each
+        // lesson drawn off screen, by the course itself.
+        TryItForm->ExercisesFolder = "ulohy";
+        TryItForm->CoursePictureAfter = [](int lesson) { return OffScreenCourse.After(lesson); };
     }
     OpenTryIt(*TryItForm);
 }

@@ -22,6 +22,16 @@ String Pixels(std::int64_t count) {
 
 namespace {
 
+// A colour with three parts of white: what the target looks like beneath the learner's drawing.
+TColor Faint(TColor colour) {
+    TColor faint = 0;
+    for (int shift : {0, 8, 16}) {
+        const TColor channel = (colour >> shift) & 0xFF;
+        faint |= ((channel + 3 * 0xFF) / 4) << shift;
+    }
+    return faint;
+}
+
 void Note(PictureComparison& comparison, int x, int y, TColor expected, TColor actual) {
     if (++comparison.differing <= static_cast<std::int64_t>(kDifferencesTold))
         comparison.first.push_back({x, y, expected, actual});
@@ -72,6 +82,18 @@ PictureComparison ComparePictures(const TBitmap& learner, const TBitmap& target,
     if (learner.Width() == target.Width() && learner.Height() == target.Height())
         return CompareAlike(learner, target, marked);
     return CompareUnalike(learner, target, marked);
+}
+
+void ShowTargetFaintly(const TBitmap& start, const TBitmap& target, TBitmap& shown) {
+    const std::vector<TColor> before = start.Colours();
+    const std::vector<TColor> wanted = target.Colours();
+    std::vector<TColor> colours = shown.Colours();
+    if (before.size() != colours.size() || wanted.size() != colours.size())
+        return;
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        if (colours[i] == before[i] && wanted[i] != before[i])
+            colours[i] = Faint(wanted[i]);
+    shown.SetColours(colours);
 }
 
 String ComparisonMessage(const PictureComparison& comparison) {

@@ -33,6 +33,11 @@ struct PictureComparison {
 // the pictures has counts as differing.
 PictureComparison ComparePictures(const TBitmap& learner, const TBitmap& target, TBitmap& marked);
 
+// Shows the target faintly under the learner's drawing: each pixel of `shown` that is still as
+// the start picture has it, where the target's differs, takes the target's colour mixed with
+// three parts of white. All three pictures are of one size; `shown` may carry marks.
+void ShowTargetFaintly(const TBitmap& start, const TBitmap& target, TBitmap& shown);
+
 // "Správně!", or how many pixels differ and where the first few do:
 // "Liší se 2 pixely: v (130, 28) má být červená, je bílá; …".
 String ComparisonMessage(const PictureComparison& comparison);

@@ -22,6 +22,14 @@ bool TClipboard::GetPicture(TBitmap& picture) const {
     return true;
 }
 
+void TClipboard::SetText(const String& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
+
+String TClipboard::Text() const {
+    return QGuiApplication::clipboard()->text();
+}
+
 TClipboard& Clipboard() {
     static TClipboard clipboard;
     return clipboard;

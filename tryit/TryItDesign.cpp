@@ -1,5 +1,6 @@
 // The try-it window as designed: the canvas, the editor, the run's row and the message line.
 #include "guide/GuideForm.h"
+#include "tryit/ExercisePanel.h"
 #include "tryit/TryItFiles.h"
 #include "tryit/TryItForm.h"
 #include "tryit/TryItRun.h"
@@ -34,7 +35,7 @@ TTryItForm::TTryItForm(FormHost& host) : TForm(host) {
             std::chrono::steady_clock::now().time_since_epoch());
     };
     SetCaption("Vyzkoušejte si – kreslení grafů");
-    SetClientSize(880, 533);
+    SetClientSize(1180, 533);
 
     Surface = Own<TImage>(*this);
     Surface->SetBounds(0, 0, kSurfaceWidth, kSurfaceHeight);
@@ -72,6 +73,7 @@ TTryItForm::TTryItForm(FormHost& host) : TForm(host) {
         KeepCode(*this);
     });
     DesignPictureMenu();
+    DesignExercisePanel();
     AddShortCut("Esc", On(this, StopLearnersProgram));
     AddShortCut("Ctrl+S", On(this, SaveCodeAs));
     AddShortCut("Ctrl+O", On(this, OpenCodeFile));

@@ -60,6 +60,11 @@ void WriteProgram(const String& fileName, const String& program) {
     WriteWholeFile(fileName, program.toUtf8());
 }
 
+// Where the code in the editor is kept: the exercise's file, or free drawing's.
+String CodeFileInUse(const TTryItForm& form) {
+    return form.ExerciseCodeFile.isEmpty() ? form.KeptCodeFile : form.ExerciseCodeFile;
+}
+
 } // namespace
 
 String StarterProgram() {
@@ -80,22 +85,28 @@ String StarterProgram() {
 }
 
 void KeepCode(TTryItForm& form) {
-    if (form.KeptCodeFile.isEmpty())
+    const String file = CodeFileInUse(form);
+    if (file.isEmpty())
         return;
     try {
-        WriteProgram(form.KeptCodeFile, form.Editor->Text());
+        std::error_code error; // a folder that cannot be made fails the write, which says why
+        std::filesystem::create_directories(std::filesystem::path(file.toStdString()).parent_path(),
+                                            error);
+        WriteProgram(file, form.Editor->Text());
     } catch (const EFCreateError& e) {
         Say(form, String("Kód se nepodařilo uschovat do souboru „%1“: %2.")
-                      .arg(form.KeptCodeFile, FileFailureReason(e.Code())));
+                      .arg(file, FileFailureReason(e.Code())));
     }
 }
 
 void RestoreCode(TTryItForm& form) {
+    const String file = CodeFileInUse(form);
     String program, reason;
-    const bool kept = !form.KeptCodeFile.isEmpty() &&
-                      std::filesystem::exists(form.KeptCodeFile.toStdString()) &&
-                      ReadProgram(form.KeptCodeFile, program, reason);
-    form.Editor->SetText(kept ? program : StarterProgram());
+    const bool kept = !file.isEmpty() && std::filesystem::exists(file.toStdString()) &&
+                      ReadProgram(file, program, reason);
+    const String start =
+        form.ExerciseCodeFile.isEmpty() ? StarterProgram() : form.ExerciseStartCode;
+    form.Editor->SetText(kept ? program : start);
     if (!reason.isEmpty())
         Say(form, String("Uschovaný kód se nepodařilo načíst (%1), editor má výchozí cvičení.")
                       .arg(reason));

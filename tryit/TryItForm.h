@@ -10,18 +10,24 @@
 #include "Image.h"
 #include "Label.h"
 #include "ListBox.h"
+#include "LocalTime.h"
 #include "Menus.h"
+#include "TextBrowser.h"
 #include "Timer.h"
+#include "exercises/ExerciseSet.h"
 #include "interpreter/Interpreter.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 
+struct ExerciseWork;
+
 // The window where the learner's own code draws: a canvas of the course surface's size on
 // the left, the code on the right with the variables below it, the run's controls and a line for
-// messages below. Its design is in TryItDesign.cpp, the running in TryItRun.cpp, the files in
-// TryItFiles.cpp.
+// messages below, and on the right the exercises: the list, the task, the check. Its design is
+// in TryItDesign.cpp, the running in TryItRun.cpp, the files in TryItFiles.cpp, the exercises
+// in ExercisePanel.cpp.
 class TTryItForm : public TForm {
   public:
     explicit TTryItForm(FormHost& host);
@@ -70,9 +76,40 @@ class TTryItForm : public TForm {
     std::function<Clock::Time()> SliceClock;
     bool CodeRestored = false;
 
+    // The exercises, on the right: free drawing first, then each exercise of the set.
+    TLabel* ExerciseLabel;
+    TComboBox* ExerciseBox;
+    TTextBrowser* TaskView;
+    TButton* CheckButton; // F6
+    TButton* RestartExerciseButton;
+    TButton* DifferencesButton; // down: the differences marked; up: the learner's picture alone
+    TButton* TargetButton;      // down: the target shown faintly under the learner's drawing
+    TButton* CopyResultButton;
+    TButton* SaveProgressButton;
+    TButton* OpenSetButton;
+    TSaveDialog* ProgressDialog;
+    TOpenDialog* ExerciseSetDialog;
+    // Given by whoever opens the window: the folder of the built-in exercises, the course's
+    // pictures after each lesson, which exercises start from, and the calendar's time now.
+    String ExercisesFolder;
+    CoursePictures CoursePictureAfter;
+    std::function<LocalMoment()> Calendar = LocalNow;
+    std::unique_ptr<ExerciseWork> Exercises;
+    // Set while the exercise's code is in the editor: where it is kept, and the code it starts
+    // with; empty for free drawing, whose code is kept in KeptCodeFile.
+    String ExerciseCodeFile;
+    String ExerciseStartCode;
+    bool Checking = false; // the run is a check, which runs at once whatever the speed chosen
+    // Told when a run has ended, however it ended; when the window first opens (the code to
+    // put back); and at each opening (the picture that runs start from).
+    std::function<void()> OnRunEnd;
+    std::function<void()> OnFirstOpening;
+    std::function<void()> OnOpening;
+
   private:
     void DesignRunRow();
     void DesignPictureMenu();
+    void DesignExercisePanel();
 };
 
 // The one try-it window, made the first time the learner opens it.

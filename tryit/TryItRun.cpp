@@ -17,6 +17,8 @@ constexpr auto kTickBudget = std::chrono::milliseconds(20);
 constexpr std::int64_t kStepsBetweenLooks = 500;
 
 RunPace ChosenPace(const TTryItForm& form) {
+    if (form.Checking)
+        return RunPace::AtOnce; // a check runs to its end by itself
     return static_cast<RunPace>(form.SpeedBox->ItemIndex());
 }
 
@@ -95,6 +97,8 @@ void TellEnd(TTryItForm& form) {
     form.Surface->SetAccessibleDescription(run.Drawings() > 0 ? form.StartingDescription +
                                                                     " Přes to kreslil váš program."
                                                               : form.StartingDescription);
+    if (form.OnRunEnd)
+        form.OnRunEnd();
 }
 
 void ShowProgress(TTryItForm& form) {
@@ -167,10 +171,16 @@ void WaitForSteps(TTryItForm& form) {
 void OpenTryIt(TTryItForm& form) {
     if (!form.Visible()) {
         if (!form.CodeRestored) {
-            RestoreCode(form);
+            if (form.OnFirstOpening)
+                form.OnFirstOpening();
+            else
+                RestoreCode(form);
             form.CodeRestored = true;
         }
-        StartFromCoursePicture(form);
+        if (form.OnOpening)
+            form.OnOpening();
+        else
+            StartFromCoursePicture(form);
     }
     form.ShowActive();
     form.Editor->SetFocus();

@@ -20,6 +20,11 @@ open_tryit() {
   WIN=$course && measure
   xdotool windowactivate --sync "$TWIN"
 }
+# Free drawing, the first item of the exercise list (Alt+L, Home), and the editor clicked.
+choose_free_drawing() {
+  xdotool key --clearmodifiers alt+l Home
+  xdotool mousemove "$((TX + 600))" "$((TY + 100))" click 1
+}
 tryit_canvas() { shot && convert "$WORK/shot.png" -crop "424x457+$TX+$TY" +repage "$1"; }
 tryit_red_points() { tryit_canvas "$WORK/canvas.png" && red_points "$WORK/canvas.png"; }
 whole_sine() { [[ $(tryit_red_points) == 359 ]]; }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The try-it window in the real program, under a window manager: Ctrl+E opens it over the
-# course's picture; a program typed on the keyboard and run with Ctrl+Return draws the sine
+# The try-it window in the real program, under a window manager: Ctrl+E opens it, and free
+# drawing, chosen in its list, starts over the course's picture; a program typed on the keyboard and run with Ctrl+Return draws the sine
 # exactly as the course's own lesson 5 then draws it; a mistake shows a message, marks its
 # line and draws nothing; Esc stops "for (;;) {}" and a loop that draws on, while the course
 # window goes on; and after the program is killed and started again, the code is back.
@@ -15,6 +15,7 @@ xdotool windowactivate --sync "$WIN"
 finish_lessons_at_once 1 2 3 4
 
 open_tryit
+choose_free_drawing
 tryit_canvas "$WORK/start.png"
 shot && crop_surface "$WORK/course4.png"
 same_pictures "$WORK/start.png" "$WORK/course4.png" || fail "the canvas is no copy of the course's picture"

@@ -16,6 +16,7 @@ kept_code | xargs -r -d '\n' rm -f
 
 start_app "$TEXTS"
 open_tryit
+choose_free_drawing # the exercises' list opens on the first exercise
 type_and_run 'Image1->Canvas()->Brush.Color = clBlue;
 Image1->Canvas()->Rectangle(100, 100, 200, 150);'
 poll 10 blue_box || fail "the blue box was not drawn"

@@ -1,0 +1,93 @@
+// The try-it window's exercise column, right of the code: the list, the task and the check's
+// buttons.
+#include "tryit/ExercisePanel.h"
+#include "tryit/TryItForm.h"
+
+namespace {
+
+constexpr int kLeft = 880, kWidth = 292, kHalf = 143, kRight = kLeft + kWidth - kHalf;
+constexpr int kRowHeight = 28, kTaskTop = 34, kTaskHeight = 300;
+constexpr int kButtonsTop = kTaskTop + kTaskHeight + 6, kRowStep = kRowHeight + 6;
+
+template <class Handler> TNotifyEvent On(TTryItForm* form, Handler handler) {
+    return [form, handler](TObject*) { handler(*form); };
+}
+
+TButton* Place(TButton* button, int left, int row, const char* caption, const char* hint) {
+    button->SetBounds(left, kButtonsTop + row * kRowStep, kHalf, kRowHeight);
+    button->SetCaption(caption);
+    button->SetAccessibleName(String(caption).remove('&'));
+    button->SetHint(hint);
+    return button;
+}
+
+} // namespace
+
+void TTryItForm::DesignExercisePanel() {
+    ExerciseLabel = Own<TLabel>(*this);
+    ExerciseLabel->SetBounds(kLeft, 0, 52, kRowHeight);
+    ExerciseLabel->SetCaption("Ú&loha:");
+    ExerciseBox = Own<TComboBox>(*this);
+    ExerciseBox->SetBounds(kLeft + 52, 0, kWidth - 52, kRowHeight);
+    ExerciseLabel->SetFocusControl(*ExerciseBox);
+    ExerciseBox->SetItems({"Volné kreslení"});
+    ExerciseBox->SetItemIndex(0);
+    ExerciseBox->SetAccessibleName("Úloha");
+    ExerciseBox->SetHint("Volné kreslení, nebo úloha, kterou program sám zkontroluje (F6)");
+    ExerciseBox->SetOnChange([this](TObject*) { ChooseExercise(*this, ExerciseBox->ItemIndex()); });
+    ExerciseBox->SetTabOrder(8);
+    TaskView = Own<TTextBrowser>(*this);
+    TaskView->SetBounds(kLeft, kTaskTop, kWidth, kTaskHeight);
+    TaskView->SetAccessibleName("Zadání úlohy");
+    TaskView->SetTabOrder(9);
+
+    CheckButton = Place(Own<TButton>(*this), kLeft, 0, "&Zkontrolovat",
+                        "Spustit program od výchozího obrázku úlohy a porovnat ho se zadáním (F6)");
+    CheckButton->SetShortCut("F6");
+    CheckButton->SetOnClick(On(this, CheckExercise));
+    CheckButton->SetTabOrder(10);
+    RestartExerciseButton =
+        Place(Own<TButton>(*this), kRight, 0, "Začít znovu", "Vrátit do editoru výchozí kód úlohy");
+    RestartExerciseButton->SetOnClick(On(this, RestartExercise));
+    RestartExerciseButton->SetTabOrder(11);
+    DifferencesButton =
+        Place(Own<TButton>(*this), kLeft, 1, "Vyznačit rozdíly",
+              "Zapnuto: rozdíly od zadání jsou purpurové; vypnuto: jen váš obrázek");
+    DifferencesButton->SetDown(true);
+    DifferencesButton->SetOnClick(On(this, ToggleDifferences));
+    DifferencesButton->SetTabOrder(12);
+    TargetButton = Place(Own<TButton>(*this), kRight, 1, "Ukázat předlohu",
+                         "Slabě ukázat pod vaší kresbou, co má úloha nakreslit");
+    TargetButton->SetDown(false);
+    TargetButton->SetOnClick(On(this, ToggleTarget));
+    TargetButton->SetTabOrder(13);
+    CopyResultButton = Place(Own<TButton>(*this), kLeft, 2, "Kopírovat výsledek",
+                             "Zkopírovat výsledek úlohy jako řádek textu, třeba pro učitele");
+    CopyResultButton->SetOnClick(On(this, CopyCheckResult));
+    CopyResultButton->SetTabOrder(14);
+    SaveProgressButton = Place(Own<TButton>(*this), kRight, 2, "Uložit postup…",
+                               "Uložit do textového souboru, které úlohy jsou vyřešené a kdy");
+    SaveProgressButton->SetOnClick(On(this, SaveExerciseProgress));
+    SaveProgressButton->SetTabOrder(15);
+    OpenSetButton =
+        Place(Own<TButton>(*this), kLeft, 3, "Otevřít sadu úloh…",
+              "Otevřít složku s úlohami od učitele: vyberte v ní kterýkoli soubor úlohy");
+    OpenSetButton->SetBounds(kLeft, kButtonsTop + 3 * kRowStep, kWidth, kRowHeight);
+    OpenSetButton->SetOnClick(On(this, OpenExerciseSet));
+    OpenSetButton->SetTabOrder(16);
+
+    ProgressDialog = Own<TSaveDialog>(*this);
+    ProgressDialog->Title = "Uložit postup v úlohách";
+    ProgressDialog->InitialDir = UserDocumentsFolder();
+    ProgressDialog->FileName = "postup-v-ulohach.txt";
+    ProgressDialog->Filter = "Text (*.txt)";
+    ProgressDialog->DefaultExt = "txt";
+    ExerciseSetDialog = Own<TOpenDialog>(*this);
+    ExerciseSetDialog->Title = "Otevřít sadu úloh: vyberte kterýkoli soubor úlohy ve složce";
+    ExerciseSetDialog->InitialDir = UserDocumentsFolder();
+    ExerciseSetDialog->Filter = "Úlohy (*.txt)";
+    Exercises = std::make_unique<ExerciseWork>();
+    OnRunEnd = [this] { ExerciseRunEnded(*this); };
+    OnFirstOpening = [this] { StartExercises(*this); };
+    OnOpening = [this] { ShowChosenStart(*this); };
+}
