@@ -121,7 +121,7 @@ std::vector<int> InkRows(int left, int right, int from, int to) {
     return rows;
 }
 
-int lessonFiveMs = 0; // from the click to the button coming back
+int lessonMs[7] = {}; // per lesson, from the click to the button coming back
 
 const std::vector<Fact> kFacts = {
     {"t1_1.txt", "Kreslicí plocha má 425 × 457 pixelů", 1,
@@ -146,6 +146,15 @@ const std::vector<Fact> kFacts = {
      [] {
          return All({Is(40, 9, clWhite), Is(40, 10, clBlack), Is(40, 232, clBlack),
                      Is(40, 446, clBlack), Is(40, 447, clWhite)});
+     }},
+    {"t1_3.txt", "Timer2 zavolá obsluhu Timer2Timer 0,1 s po stisku tlačítka, pak každých 5000 ms",
+     2,
+     [] {
+         // The button comes back on a tick: the ticks came 100 ms after the click and then
+         // 5000 ms apart, if the lesson lasted 100 ms plus whole intervals.
+         const int ms = lessonMs[2];
+         return All({Form1->Timer2->Interval() == 5000u ? "" : "another interval",
+                     ms > 5000 && (ms - 100) % 5000 == 0 ? "" : std::to_string(ms) + " ms"});
      }},
     {"t1_3.txt", "Osy se kříží v počátku grafu (40, 228)", 2, [] { return Is(40, 228, clBlack); }},
     {"t3_4.txt", "Jeden pixel osy x je jeden stupeň: značky stojí po 30°", 3,
@@ -176,7 +185,7 @@ const std::vector<Fact> kFacts = {
                  return r;
          return std::string();
      }},
-    {"t3_5.txt", "podklad vyplní štětcem, od 1. lekce bílým", 1,
+    {"t3_5.txt", "podklad vyplní bílým štětcem (Brush)", 1,
      [] { return Surface().Brush.Color == clWhite ? "" : "the brush is not white"; }},
     {"t3_5.txt", "popisek „0“ proto přeruší osu y", 3,
      [] {
@@ -242,13 +251,13 @@ const std::vector<Fact> kFacts = {
      [] {
          return All({Is(40, 228, clBlack), Equal(CurveRows(40, 40, clRed), {}, "red at 0°")});
      }},
-    {"t1_5.txt", "Interval 5 ms systém prodlouží na 10 ms", 5,
+    {"t1_5.txt", "Interval Timer5 (5 ms) systém prodlouží na 10 ms", 5,
      [] { return Form1->Timer5->Interval() == 5u ? "" : "another interval"; }},
-    {"t1_5.txt", "při rychlosti 1× uplyne od prvního bodu po tlačítko nejméně 3,59 s", 5,
+    {"t1_5.txt", "při 1× se tlačítko uvolní nejdřív 3,59 s po prvním bodu", 5,
      [] {
          // The course runs at 1×, and on the virtual clock every tick comes at the least
          // spacing, 10 ms.
-         const int curveMs = lessonFiveMs - 100; // from the first point to the button
+         const int curveMs = lessonMs[5] - 100; // from the first point to the button
          return All({Form1->CoursePace->GetSpeed() == TimePace::Speed{1, 1} ? "" : "not at 1×",
                      curveMs == 3590 ? "" : std::to_string(curveMs) + " ms"});
      }},
@@ -279,8 +288,7 @@ TEST_F(LessonTextFacts, EveryFactATextStatesIsWhatTheCourseDraws) {
     for (int lesson = 1; lesson <= 6; ++lesson) {
         const int ms = ClickAndFinish();
         ASSERT_GE(ms, 0) << "lesson " << lesson << " did not finish";
-        if (lesson == 5)
-            lessonFiveMs = ms;
+        lessonMs[lesson] = ms;
         for (const Fact& fact : kFacts) {
             if (fact.afterLesson != lesson)
                 continue;
