@@ -102,8 +102,8 @@ Clock::Time TimelineMoment() {
 
 namespace {
 
-// A stretch's part of the slider: eight stretches at most (seven presses) fit an int.
-constexpr int kStretchValues = 1 << 27;
+// The slider's values, shared out among the stretches: any number of them fits an int.
+constexpr int kSliderValues = 1 << 30;
 // The time within a stretch runs as ln(1 + t / kLogUnit): a second and a half of drawing
 // takes as much of it as the twenty seconds after it.
 constexpr double kLogUnitMs = 1000.0;
@@ -117,18 +117,20 @@ double Milliseconds(Clock::Time time) {
 TimelineScale::TimelineScale(std::vector<Clock::Time> presses, Clock::Time seenUntil) {
     Clock::Time from = kCourseStart;
     presses.push_back(std::max(seenUntil, presses.empty() ? kCourseStart : presses.back()));
-    int value = 0;
     for (const Clock::Time until : presses) {
-        if (until > from) {
-            stretches_.push_back({from, until, value});
-            value += kStretchValues;
-        }
+        if (until > from)
+            stretches_.push_back({from, until, 0});
         from = std::max(from, until);
     }
+    if (stretches_.empty())
+        return;
+    stretchValues_ = kSliderValues / static_cast<int>(stretches_.size());
+    for (std::size_t i = 0; i < stretches_.size(); ++i)
+        stretches_[i].value = static_cast<int>(i) * stretchValues_;
 }
 
 int TimelineScale::Max() const {
-    return stretches_.empty() ? 0 : stretches_.back().value + kStretchValues;
+    return stretches_.empty() ? 0 : stretches_.back().value + stretchValues_;
 }
 
 int TimelineScale::ValueOf(Clock::Time moment) const {
@@ -137,15 +139,15 @@ int TimelineScale::ValueOf(Clock::Time moment) const {
             const double into = Milliseconds(std::max(moment, s.from) - s.from);
             const double whole = Milliseconds(s.until - s.from);
             const double part = std::log1p(into / kLogUnitMs) / std::log1p(whole / kLogUnitMs);
-            return s.value + static_cast<int>(std::lround(part * kStretchValues));
+            return s.value + static_cast<int>(std::lround(part * stretchValues_));
         }
     return Max();
 }
 
 Clock::Time TimelineScale::MomentOf(int value) const {
     for (const Stretch& s : stretches_)
-        if (value < s.value + kStretchValues) {
-            const double part = std::max(0, value - s.value) / double{kStretchValues};
+        if (value < s.value + stretchValues_) {
+            const double part = std::max(0, value - s.value) / static_cast<double>(stretchValues_);
             const double whole = Milliseconds(s.until - s.from);
             const double into = std::expm1(part * std::log1p(whole / kLogUnitMs)) * kLogUnitMs;
             return s.from + std::chrono::milliseconds(std::llround(into));

@@ -42,6 +42,7 @@ class TimelineScale {
         int value; // where it starts on the slider
     };
     std::vector<Stretch> stretches_; // those that last, in order
+    int stretchValues_ = 0;          // the slider's values each stretch takes
 };
 // The scale of the course seen so far.
 TimelineScale CourseTimelineScale();

@@ -331,6 +331,7 @@ TEST_F(History, WhatCameLaterIsKeptUntilAPressFromAnEarlierMoment) {
     StraightThrough(6);
     const Moment finalMoment = Capture();
     const int end = Form1->TimelineBar->Max();
+    const int endMs = MsAt(end);
     const int inLesson3 = MsAt(Form1->TimelineBar->Marks()[2]) + 3000;
     const Clock::Time pastPress4 =
         std::chrono::milliseconds(MsAt(Form1->TimelineBar->Marks()[3]) + 500);
@@ -350,7 +351,7 @@ TEST_F(History, WhatCameLaterIsKeptUntilAPressFromAnEarlierMoment) {
     Press(4);
     EXPECT_EQ(Form1->TimelineBar->Marks().size(), 4u) << "the later lessons forgotten";
     EXPECT_EQ(Form1->TimelineBar->Max(), Form1->TimelineBar->Marks().back());
-    EXPECT_LT(Form1->TimelineBar->Max(), end);
+    EXPECT_LT(MsAt(Form1->TimelineBar->Max()), endMs) << "the course seen ends earlier";
 }
 
 // While the learner holds the handle, the course stands at the moment shown; let go, it goes
@@ -465,6 +466,11 @@ const std::vector<ScaleRow> kScaleRows = {
     {"pressed at the start and just now", {milliseconds(0), minutes(1)}, minutes(1)},
     {"a lesson left open for 25 days", {seconds(3), seconds(30)}, hours(24 * 25)},
     {"a hundred years", {seconds(3), hours(24 * 365 * 50)}, hours(24 * 365 * 100)},
+    {"more presses than a course has",
+     {seconds(1), seconds(2), seconds(3), seconds(4), seconds(5), seconds(6), seconds(7),
+      seconds(8), seconds(9), seconds(10), seconds(11), seconds(12), seconds(13), seconds(14),
+      seconds(15), seconds(16), seconds(17)},
+     minutes(1)},
 };
 
 class TimelineScaleRows : public testing::TestWithParam<ScaleRow> {};
