@@ -1,5 +1,6 @@
 // The main window's design: what TForm1's constructor builds before FormCreate runs.
 #include "controls/CourseControls.h"
+#include "controls/CourseHistory.h"
 #include "graph/SurfaceDescription.h"
 #include "window/Unit1.h"
 
@@ -90,6 +91,7 @@ void TForm1::DesignControlStrip() {
                          "sekundu, Page Up a Page Down na další a předchozí začátek lekce.");
     TimelineBar->SetOnChange(Bind(this, &TForm1::TimelineBarChange));
     TimelineBar->SetOnRelease(Bind(this, &TForm1::TimelineBarRelease));
+    TimelineBar->SetLineStepper(TimelineKeyStep); // a second of the course, on its uneven scale
     TimelineBar->SetTabOrder(8);
     TryItButton = Own<TButton>(*this);
     TryItButton->SetBounds(622, kTop + kHeight + 6, 162, kHeight);

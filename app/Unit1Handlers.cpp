@@ -4,6 +4,7 @@
 #include "app/TryItWindow.h"
 #include "controls/CourseControls.h"
 #include "controls/CourseHistory.h"
+#include "controls/KeptChoices.h"
 #include "controls/ProjectorView.h"
 #include "graph/CurveLessons.h"
 #include "graph/ScaleLessons.h"
@@ -25,6 +26,7 @@ void TForm1::FormCreate(TObject*) {
     ShowStartButton();
     ShowIntroText();
     ShowCourseProgress();
+    RestoreCourseChoices(); // the zoom and the speed of the last start
 }
 
 void TForm1::Button1Click(TObject*) {
@@ -98,15 +100,19 @@ void TForm1::TimelineBarRelease(TObject*) {
 }
 void TForm1::SpeedBoxChange(TObject*) {
     ApplyChosenSpeed();
+    KeepCourseChoices();
 }
 void TForm1::ZoomInShortCut(TObject*) {
     ZoomIn();
+    KeepCourseChoices();
 }
 void TForm1::ZoomOutShortCut(TObject*) {
     ZoomOut();
+    KeepCourseChoices();
 }
 void TForm1::ZoomResetShortCut(TObject*) {
     ResetZoom();
+    KeepCourseChoices();
 }
 void TForm1::FullScreenShortCut(TObject*) {
     ToggleFullScreen();
@@ -116,10 +122,13 @@ void TForm1::GuideShortCut(TObject*) {
 }
 void TForm1::FormZoomWheel(int notches) {
     ZoomByWheel(notches);
+    KeepCourseChoices();
 }
 void TForm1::FasterShortCut(TObject*) {
     FasterCourse();
+    KeepCourseChoices();
 }
 void TForm1::SlowerShortCut(TObject*) {
     SlowerCourse();
+    KeepCourseChoices();
 }

@@ -9,10 +9,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
+#include <cmath>
 #include <exception>
 #include <functional>
-#include <limits>
 #include <utility>
 
 TCourseHistory CourseHistory;
@@ -96,24 +95,73 @@ void ForgetTheKeptStretch() {
 }
 
 Clock::Time TimelineMoment() {
-    return TimelineScale(CourseHistory.seenUntil).MomentOf(Form1->TimelineBar->Position());
+    return CourseTimelineScale().MomentOf(Form1->TimelineBar->Position());
 }
 
 } // namespace
 
-TimelineScale::TimelineScale(Clock::Time seenUntil) {
-    const std::int64_t ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(seenUntil).count();
-    const std::int64_t largest = std::numeric_limits<int>::max();
-    unit = std::chrono::milliseconds(std::max<std::int64_t>(1, (ms + largest - 1) / largest));
+namespace {
+
+// The slider's values, shared out among the stretches: any number of them fits an int.
+constexpr int kSliderValues = 1 << 30;
+// The time within a stretch runs as ln(1 + t / kLogUnit): a second and a half of drawing
+// takes as much of it as the twenty seconds after it.
+constexpr double kLogUnitMs = 1000.0;
+
+double Milliseconds(Clock::Time time) {
+    return std::chrono::duration<double, std::milli>(time).count();
+}
+
+} // namespace
+
+TimelineScale::TimelineScale(std::vector<Clock::Time> presses, Clock::Time seenUntil) {
+    Clock::Time from = kCourseStart;
+    presses.push_back(std::max(seenUntil, presses.empty() ? kCourseStart : presses.back()));
+    for (const Clock::Time until : presses) {
+        if (until > from)
+            stretches_.push_back({from, until, 0});
+        from = std::max(from, until);
+    }
+    if (stretches_.empty())
+        return;
+    stretchValues_ = kSliderValues / static_cast<int>(stretches_.size());
+    for (std::size_t i = 0; i < stretches_.size(); ++i)
+        stretches_[i].value = static_cast<int>(i) * stretchValues_;
+}
+
+int TimelineScale::Max() const {
+    return stretches_.empty() ? 0 : stretches_.back().value + stretchValues_;
 }
 
 int TimelineScale::ValueOf(Clock::Time moment) const {
-    return static_cast<int>(moment / unit);
+    for (const Stretch& s : stretches_)
+        if (moment < s.until) {
+            const double into = Milliseconds(std::max(moment, s.from) - s.from);
+            const double whole = Milliseconds(s.until - s.from);
+            const double part = std::log1p(into / kLogUnitMs) / std::log1p(whole / kLogUnitMs);
+            return s.value + static_cast<int>(std::lround(part * stretchValues_));
+        }
+    return Max();
 }
 
 Clock::Time TimelineScale::MomentOf(int value) const {
-    return value * unit;
+    for (const Stretch& s : stretches_)
+        if (value < s.value + stretchValues_) {
+            const double part = std::max(0, value - s.value) / static_cast<double>(stretchValues_);
+            const double whole = Milliseconds(s.until - s.from);
+            const double into = std::expm1(part * std::log1p(whole / kLogUnitMs)) * kLogUnitMs;
+            return s.from + std::chrono::milliseconds(std::llround(into));
+        }
+    return stretches_.empty() ? kCourseStart : stretches_.back().until;
+}
+
+TimelineScale CourseTimelineScale() {
+    return {CourseHistory.presses, CourseHistory.seenUntil};
+}
+
+int TimelineKeyStep(int position, int steps) {
+    const TimelineScale scale = CourseTimelineScale();
+    return scale.ValueOf(scale.MomentOf(position) + steps * kTimelineKeyStep);
 }
 
 void NoteLessonPress() {
@@ -159,12 +207,11 @@ void ShowCourseTimeline() {
     const Clock::Time now = Form1->CoursePace->Now();
     CourseHistory.seenUntil = std::max(CourseHistory.seenUntil, now);
     CourseHistory.timelineShownAt = Form1->CoursePace->ClockNow();
-    const TimelineScale scale(CourseHistory.seenUntil);
+    const TimelineScale scale = CourseTimelineScale();
     std::vector<int> marks;
     for (const Clock::Time press : CourseHistory.presses)
         marks.push_back(scale.ValueOf(press));
-    Form1->TimelineBar->SetMax(scale.ValueOf(CourseHistory.seenUntil));
-    Form1->TimelineBar->SetLineSize(std::max(1, scale.ValueOf(kTimelineKeyStep)));
+    Form1->TimelineBar->SetMax(scale.Max());
     Form1->TimelineBar->SetMarks(std::move(marks));
     Form1->TimelineBar->SetPosition(scale.ValueOf(now));
 }

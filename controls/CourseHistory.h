@@ -24,14 +24,30 @@ struct TCourseHistory {
 
 extern TCourseHistory CourseHistory;
 
-// The timeline's values: milliseconds of the course, or as many as make the course seen
-// fit a slider's int.
-struct TimelineScale {
-    explicit TimelineScale(Clock::Time seenUntil);
+// The timeline's values. Each stretch of the course between two presses (and before the first,
+// and after the last) takes an equal part of the slider, so that every lesson can be hit
+// however long it was read; within its part a stretch's time runs on a logarithmic scale,
+// so that the lesson's drawing, at its start, is wide and the reading after it narrow. The
+// values fit a slider's int however long the course has run.
+class TimelineScale {
+  public:
+    TimelineScale(std::vector<Clock::Time> presses, Clock::Time seenUntil);
     int ValueOf(Clock::Time moment) const;
-    Clock::Time MomentOf(int value) const;
-    Clock::Time unit;
+    Clock::Time MomentOf(int value) const; // in whole milliseconds
+    int Max() const;
+
+  private:
+    struct Stretch {
+        Clock::Time from, until;
+        int value; // where it starts on the slider
+    };
+    std::vector<Stretch> stretches_; // those that last, in order
+    int stretchValues_ = 0;          // the slider's values each stretch takes
 };
+// The scale of the course seen so far.
+TimelineScale CourseTimelineScale();
+// Where the timeline's arrow keys take it from `position`: `steps` seconds of the course on.
+int TimelineKeyStep(int position, int steps);
 
 // Notes a press of the lesson button now (before the press does its work): the presses
 // the timeline kept beyond the moment the course went on from are forgotten, and Back's

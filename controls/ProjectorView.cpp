@@ -2,24 +2,7 @@
 
 #include "window/Unit1.h"
 
-#include <algorithm>
-#include <iterator>
-
 TProjectorView ProjectorView;
-
-namespace {
-
-int StepIndexOf(int percent) {
-    const auto at = std::ranges::lower_bound(kZoomSteps, percent);
-    return static_cast<int>(std::distance(kZoomSteps.begin(), at));
-}
-
-void ZoomToStep(int index) {
-    const int last = static_cast<int>(kZoomSteps.size()) - 1;
-    Form1->SetZoom(kZoomSteps[static_cast<std::size_t>(std::clamp(index, 0, last))]);
-}
-
-} // namespace
 
 void ZoomIn() {
     ZoomByWheel(1);
@@ -34,13 +17,13 @@ void ResetZoom() {
 }
 
 void ZoomByWheel(int notches) {
-    ZoomToStep(StepIndexOf(Form1->Zoom()) + notches);
+    Form1->StepZoom(notches);
 }
 
 void ToggleFullScreen() {
     if (Form1->FullScreen()) {
-        Form1->SetFullScreen(false);
         Form1->SetZoom(ProjectorView.zoomBeforeFullScreen);
+        Form1->SetFullScreen(false); // and the window's size before it
         return;
     }
     ProjectorView.zoomBeforeFullScreen = Form1->Zoom();
@@ -53,10 +36,6 @@ void ToggleFullScreen() {
 
 int LargestZoomFitting(int availableWidth, int availableHeight, int designedWidth,
                        int designedHeight) {
-    int fitting = kZoomSteps.front();
-    for (const int step : kZoomSteps)
-        if (designedWidth * step <= availableWidth * 100 &&
-            designedHeight * step <= availableHeight * 100)
-            fitting = step;
-    return fitting;
+    return Zoom::LargestStepFitting(QSize(availableWidth, availableHeight),
+                                    QSize(designedWidth, designedHeight));
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
+#include "Zoom.h"
 
 // The view for a projector: the whole window zoomed in steps, and full screen, where the
 // content takes the largest step that fits. Pictures saved or copied keep their size.
 
-inline constexpr std::array<int, 6> kZoomSteps{100, 125, 150, 200, 250, 300};
+inline constexpr auto& kZoomSteps = Zoom::kSteps;
 
 struct TProjectorView {
     int zoomBeforeFullScreen = kZoomSteps.front(); // the window's step, kept in full screen
@@ -13,7 +13,8 @@ struct TProjectorView {
 
 extern TProjectorView ProjectorView;
 
-// Ctrl+Plus, Ctrl+Minus and Ctrl+0: one step larger, one smaller, back to 100 %.
+// Ctrl+Plus, Ctrl+Minus and Ctrl+0: one step larger, one smaller, back to 100 %; never larger
+// than the screen's free area lets the window be.
 void ZoomIn();
 void ZoomOut();
 void ResetZoom();

@@ -24,7 +24,7 @@ std::optional<String> AskTheDesktop(const TOpenDialog& dialog, QWidget* window) 
     QFileDialog files(window, dialog.Title, dialog.InitialDir, dialog.Filter);
     files.setAcceptMode(QFileDialog::AcceptOpen);
     files.setFileMode(QFileDialog::ExistingFile);
-    files.setWindowModality(Qt::WindowModal);
+    files.setWindowModality(Qt::ApplicationModal); // as the timers, every window waits
     if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty())
         return std::nullopt;
     return files.selectedFiles().constFirst();
@@ -36,7 +36,7 @@ std::optional<String> AskTheDesktop(const TSaveDialog& dialog, QWidget* window) 
     files.setAcceptMode(QFileDialog::AcceptSave);
     files.setFileMode(QFileDialog::AnyFile);
     files.setDefaultSuffix(dialog.DefaultExt);
-    files.setWindowModality(Qt::WindowModal);
+    files.setWindowModality(Qt::ApplicationModal); // as the timers, every window waits
     if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty())
         return std::nullopt;
     return files.selectedFiles().constFirst();

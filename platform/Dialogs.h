@@ -12,8 +12,8 @@ class TSaveDialog;
 // Asks the user for the name of a file to save, in the desktop's own file dialog where
 // there is one (else the toolkit's): it opens in InitialDir with FileName proposed, shows
 // the files that Filter names ("Obrázek PNG (*.png)"), adds DefaultExt to a name typed
-// without one and asks before it replaces a file. The dialog keeps the window from input
-// while it is open, and the window's timers wait: no tick runs until it has closed.
+// without one and asks before it replaces a file. While it is open every window of the
+// program waits for it: none takes input, and no timer ticks until it has closed.
 class TSaveDialog : public TObject {
   public:
     explicit TSaveDialog(TForm& owner);

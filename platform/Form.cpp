@@ -238,8 +238,7 @@ void TForm::SetClientSize(int width, int height) {
 void TForm::SetZoom(int percent) {
     if (percent <= 0 || percent == zoom_)
         return;
-    const QSize client(Zoom::Designed(view_->width(), zoom_),
-                       Zoom::Designed(view_->height(), zoom_));
+    const QSize client = ClientSize();
     zoom_ = percent;
     view_->zoom = percent;
     view_->setFont(Zoom::Scaled(font_.ToQFont(), percent));
@@ -252,16 +251,46 @@ void TForm::SetZoom(int percent) {
     view_->update();
 }
 
+void TForm::StepZoom(int steps) {
+    const QSize content = InNormalState() ? ClientSize() : designedClient_;
+    SetZoom(
+        std::min(Zoom::Stepped(zoom_, steps), Zoom::LargestStepFitting(RoomForClient(), content)));
+}
+
 bool TForm::FullScreen() const {
     return view_->windowState().testFlag(Qt::WindowFullScreen);
 }
 
+// Back from full screen, the window takes the client size it had before, at the zoom it has
+// now: the window system's own restore may come later than the zoom's change.
 void TForm::SetFullScreen(bool fullScreen) {
+    if (fullScreen == FullScreen())
+        return;
+    if (fullScreen && view_->windowState() == Qt::WindowNoState)
+        clientBeforeFullScreen_ = ClientSize();
     view_->setWindowState(view_->windowState().setFlag(Qt::WindowFullScreen, fullScreen));
+    if (!fullScreen && view_->windowState() == Qt::WindowNoState &&
+        clientBeforeFullScreen_.isValid())
+        ResizeClient(Zoom::Scaled(clientBeforeFullScreen_, zoom_));
+}
+
+bool TForm::InNormalState() const {
+    return view_->windowState() == Qt::WindowNoState;
 }
 
 QSize TForm::ScreenSize() const {
     return view_->screen()->size();
+}
+
+QSize TForm::ClientSize() const {
+    return {Zoom::Designed(view_->width(), zoom_), Zoom::Designed(view_->height(), zoom_)};
+}
+
+QSize TForm::RoomForClient() const {
+    if (FullScreen())
+        return ScreenSize();
+    const QSize frame = view_->frameGeometry().size() - view_->size();
+    return view_->screen()->availableGeometry().size() - frame;
 }
 
 void TForm::SetOnZoomWheel(std::function<void(int notches)> handler) {
@@ -286,11 +315,12 @@ void TForm::SetOuterSize(const QSize& designedOuter) {
         view_->onFramed = nullptr;
         return;
     }
-    view_->onFramed = [this, outer] {
+    view_->onFramed = [this, designedOuter] {
         // A window that comes up maximised, minimised or full screen keeps the size the
-        // window manager gave it.
+        // window manager gave it; the zoom may have changed since the size was asked for.
         if (view_->windowState() == Qt::WindowNoState)
-            ResizeClient(outer - (view_->frameGeometry().size() - view_->size()));
+            ResizeClient(Zoom::Scaled(designedOuter, zoom_) -
+                         (view_->frameGeometry().size() - view_->size()));
     };
 }
 

@@ -42,10 +42,21 @@ class TForm : public TObject {
     // the zoom; maximised or full screen it keeps the size it has.
     int Zoom() const { return zoom_; }
     void SetZoom(int percent);
+    // Zooms `steps` of Zoom::kSteps larger (smaller when negative), and never beyond the
+    // largest step at which the window fits where it is (RoomForClient): in its normal
+    // state it grows from the size it has, maximised or full screen its designed client fits.
+    void StepZoom(int steps);
     bool FullScreen() const;
+    // Neither maximised, minimised nor full screen: the window's size is its own.
+    bool InNormalState() const;
     void SetFullScreen(bool fullScreen);
     // The size of the screen that shows the window.
     QSize ScreenSize() const;
+    // The client area's size now, in designed pixels.
+    QSize ClientSize() const;
+    // The largest client area, in screen pixels, that the window can have where it is: full
+    // screen the whole screen, else the screen's free area (no panels) less the frame.
+    QSize RoomForClient() const;
     // The wheel turned with Ctrl held over any part of the window, in notches: positive
     // away from the user. The controls under the pointer do not see it.
     void SetOnZoomWheel(std::function<void(int notches)> handler);
@@ -101,4 +112,5 @@ class TForm : public TObject {
     std::vector<TControl*> controls_;
     int zoom_ = 100;
     QSize designedClient_;
+    QSize clientBeforeFullScreen_; // in designed pixels, to come back to
 };

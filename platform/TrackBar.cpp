@@ -7,15 +7,22 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <algorithm>
 
 class TTrackBar::View : public QSlider {
   public:
     explicit View(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
     std::vector<int> marks;
+    std::function<int(int, int)> lineStepper;
 
   protected:
-    // Page Up and Page Down from mark to mark.
+    // Page Up and Page Down from mark to mark; the arrows through the stepper, if any.
     void keyPressEvent(QKeyEvent* event) override {
+        if (const int steps = ArrowSteps(*event); steps != 0 && lineStepper) {
+            setValue(std::clamp(lineStepper(value(), steps), minimum(), maximum()));
+            event->accept();
+            return;
+        }
         const bool later = event->key() == Qt::Key_PageUp;
         if ((!later && event->key() != Qt::Key_PageDown) || event->modifiers() != Qt::NoModifier) {
             QSlider::keyPressEvent(event);
@@ -27,6 +34,21 @@ class TTrackBar::View : public QSlider {
                 to = mark;
         setValue(to);
         event->accept();
+    }
+
+    static int ArrowSteps(const QKeyEvent& event) {
+        if (event.modifiers() != Qt::NoModifier && event.modifiers() != Qt::KeypadModifier)
+            return 0;
+        switch (event.key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            return 1;
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            return -1;
+        default:
+            return 0;
+        }
     }
 
     // The marks below the groove, each where the handle's centre stands at its position;
@@ -99,6 +121,9 @@ void TTrackBar::SetMarks(std::vector<int> positions) {
 }
 const std::vector<int>& TTrackBar::Marks() const {
     return view_->marks;
+}
+void TTrackBar::SetLineStepper(std::function<int(int position, int steps)> stepper) {
+    view_->lineStepper = std::move(stepper);
 }
 bool TTrackBar::Dragging() const {
     return view_->isSliderDown();

@@ -2,6 +2,7 @@
 
 #include "Control.h"
 
+#include <functional>
 #include <vector>
 
 // A horizontal slider over 0 … Max with marks at chosen positions. The learner moves it by
@@ -26,6 +27,9 @@ class TTrackBar : public TControl {
     bool Dragging() const;
     void SetOnChange(TNotifyEvent handler) { onChange_ = std::move(handler); }
     void SetOnRelease(TNotifyEvent handler) { onRelease_ = std::move(handler); }
+    // Where the arrow keys take the handle from `position`, `steps` on (negative: back), for
+    // a slider whose scale is not even; unset, LineSize a step.
+    void SetLineStepper(std::function<int(int position, int steps)> stepper);
 
   private:
     class View;

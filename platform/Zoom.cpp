@@ -5,6 +5,22 @@
 
 namespace Zoom {
 
+int Stepped(int percent, int steps) {
+    const auto at = std::ranges::lower_bound(kSteps, percent);
+    const auto index = static_cast<int>(at - kSteps.begin()) + steps;
+    return kSteps[static_cast<std::size_t>(
+        std::clamp(index, 0, static_cast<int>(kSteps.size()) - 1))];
+}
+
+int LargestStepFitting(const QSize& room, const QSize& designed) {
+    int fitting = kSteps.front();
+    for (const int step : kSteps)
+        if (designed.width() * step <= room.width() * 100 &&
+            designed.height() * step <= room.height() * 100)
+            fitting = step;
+    return fitting;
+}
+
 int Scaled(int designed, int percent) {
     // Halves away from zero, in integers: 425 at 125 % is 531.25 -> 531.
     const long long product = static_cast<long long>(designed) * percent;

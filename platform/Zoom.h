@@ -4,12 +4,20 @@
 #include <QRect>
 #include <QRegion>
 #include <QSize>
+#include <array>
 
 // A form's zoom: designed pixels, times percent / 100, are the screen's. Edges are rounded
 // one by one, so that controls that touch as designed touch at every zoom.
 namespace Zoom {
 
 inline constexpr int kNone = 100;
+// The steps that a window's zoom keys go through, for a projector.
+inline constexpr std::array<int, 6> kSteps{100, 125, 150, 200, 250, 300};
+
+// The step `steps` on from `percent` (back when negative), kept between the first and the last.
+int Stepped(int percent, int steps);
+// The largest step at which `designed` pixels fit into `room` (the first step at least).
+int LargestStepFitting(const QSize& room, const QSize& designed);
 
 int Scaled(int designed, int percent);
 QRect Scaled(const QRect& designed, int percent);

@@ -4,6 +4,7 @@
 #include "tryit/TryItFiles.h"
 #include "tryit/TryItForm.h"
 #include "tryit/TryItRun.h"
+#include "tryit/TryItZoom.h"
 
 #include <chrono>
 
@@ -78,6 +79,12 @@ TTryItForm::TTryItForm(FormHost& host) : TForm(host) {
     AddShortCut("Ctrl+S", On(this, SaveCodeAs));
     AddShortCut("Ctrl+O", On(this, OpenCodeFile));
     AddShortCut("F1", [](TObject*) { OpenGuide(); });
+    for (const char* keys : {"Ctrl++", "Ctrl+="})
+        AddShortCut(keys, [this](TObject*) { ZoomTryIt(*this, 1); });
+    AddShortCut("Ctrl+-", [this](TObject*) { ZoomTryIt(*this, -1); });
+    AddShortCut("Ctrl+0", On(this, ResetTryItZoom));
+    SetOnZoomWheel([this](int notches) { ZoomTryIt(*this, notches); });
+    RestoreTryItZoom(*this);
     SetOnClose(On(this, CloseTryIt));
 }
 

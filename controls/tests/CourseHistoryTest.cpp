@@ -13,7 +13,6 @@
 #include <array>
 #include <chrono>
 #include <functional>
-#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -112,10 +111,20 @@ class History : public CourseFixture {
             PressAndFinish(lesson);
         ShowCourseTimeline(); // up to the moment, not 100 ms behind
     }
-    // The timeline moved to `ms` as a click into its groove moves it.
+    // The timeline moved to the moment `ms` of the course, or to `position`, as a click into
+    // its groove moves it.
     static void ShowOnTheTimeline(int ms) {
-        Form1->TimelineBar->SetPosition(ms);
+        ShowPositionOnTheTimeline(CourseTimelineScale().ValueOf(std::chrono::milliseconds(ms)));
+    }
+    static void ShowPositionOnTheTimeline(int position) {
+        Form1->TimelineBar->SetPosition(position);
         Form1->TimelineBarChange(Form1->TimelineBar);
+    }
+    // The moment of the course, in milliseconds, that the timeline's `position` stands for.
+    static int MsAt(int position) {
+        return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    CourseTimelineScale().MomentOf(position))
+                                    .count());
     }
 
     Moment start_;
@@ -208,6 +217,7 @@ TEST_F(History, BackForgetsWhatCameAfterTheMomentItShows) {
     Advance(2000);
     Form1->BackButton->Click();
     const int press5 = Form1->TimelineBar->Marks().back();
+    const int press5Ms = MsAt(press5);
     EXPECT_EQ(Form1->TimelineBar->Max(), press5);
     Advance(2001);
     Form1->BackButton->Click();
@@ -215,7 +225,7 @@ TEST_F(History, BackForgetsWhatCameAfterTheMomentItShows) {
     Form1->BackButton->Click(); // again: lesson 4
     EXPECT_EQ(Form1->TimelineBar->Marks().size(), 4u);
     EXPECT_EQ(Form1->TimelineBar->Max(), Form1->TimelineBar->Marks().back());
-    ShowOnTheTimeline(press5 + 1000);
+    ShowOnTheTimeline(press5Ms + 1000);
     EXPECT_EQ(Differences(Capture(), afterPress_[4]), "") << "lesson 5 is not there to be shown";
 }
 
@@ -288,9 +298,9 @@ TEST_F(History, TheTimelineShowsAnyMomentOfTheCourseExactlyAsItWas) {
         Advance(1);
     }
     const Moment finalMoment = Capture();
-    ASSERT_GE(Form1->TimelineBar->Max(), NowMs() - 100)
+    ASSERT_GE(MsAt(Form1->TimelineBar->Max()), NowMs() - 100)
         << "up to the latest tick, at most 100 ms behind";
-    ASSERT_LE(Form1->TimelineBar->Max(), NowMs());
+    ASSERT_LE(MsAt(Form1->TimelineBar->Max()), NowMs());
     ASSERT_EQ(Form1->TimelineBar->Marks().size(), 6u);
     ShowCourseTimeline(); // up to the moment
 
@@ -302,7 +312,7 @@ TEST_F(History, TheTimelineShowsAnyMomentOfTheCourseExactlyAsItWas) {
         EXPECT_EQ(Form1->TimelineBar->Max(), end) << "the course seen is kept";
         EXPECT_EQ(Form1->TimelineBar->Marks().size(), 6u);
     }
-    ShowOnTheTimeline(end);
+    ShowPositionOnTheTimeline(end);
     EXPECT_EQ(Differences(Capture(), finalMoment), "") << "back at the end, the course as it was";
     // From an early moment the course runs on, with the learner's presses, to its end.
     ShowOnTheTimeline(seen.begin()->first);
@@ -321,15 +331,17 @@ TEST_F(History, WhatCameLaterIsKeptUntilAPressFromAnEarlierMoment) {
     StraightThrough(6);
     const Moment finalMoment = Capture();
     const int end = Form1->TimelineBar->Max();
-    const int inLesson3 = Form1->TimelineBar->Marks()[2] + 3000;
-    const Clock::Time pastPress4 = std::chrono::milliseconds(Form1->TimelineBar->Marks()[3] + 500);
+    const int endMs = MsAt(end);
+    const int inLesson3 = MsAt(Form1->TimelineBar->Marks()[2]) + 3000;
+    const Clock::Time pastPress4 =
+        std::chrono::milliseconds(MsAt(Form1->TimelineBar->Marks()[3]) + 500);
     ShowOnTheTimeline(inLesson3);
     ASSERT_EQ(LessonState.LessonNumber, 3);
     while (Form1->CoursePace->Now() < pastPress4)
         Advance(10); // lesson 3 ends, and its button waits past lesson 4's kept press
     EXPECT_EQ(Form1->TimelineBar->Marks().size(), 6u);
     EXPECT_EQ(Form1->TimelineBar->Max(), end);
-    ShowOnTheTimeline(end);
+    ShowPositionOnTheTimeline(end);
     EXPECT_EQ(Differences(Capture(), finalMoment), "");
 
     ShowOnTheTimeline(inLesson3);
@@ -339,7 +351,7 @@ TEST_F(History, WhatCameLaterIsKeptUntilAPressFromAnEarlierMoment) {
     Press(4);
     EXPECT_EQ(Form1->TimelineBar->Marks().size(), 4u) << "the later lessons forgotten";
     EXPECT_EQ(Form1->TimelineBar->Max(), Form1->TimelineBar->Marks().back());
-    EXPECT_LT(Form1->TimelineBar->Max(), end);
+    EXPECT_LT(MsAt(Form1->TimelineBar->Max()), endMs) << "the course seen ends earlier";
 }
 
 // While the learner holds the handle, the course stands at the moment shown; let go, it goes
@@ -349,9 +361,10 @@ TEST_F(History, DraggingTheTimelineHoldsTheCourseUntilItIsLetGo) {
     Press(4);
     Advance(2000);
     ASSERT_TRUE(ShowActive(*Form1));
-    const int lesson3 = Form1->TimelineBar->Marks()[2];
+    const int lesson3Ms = MsAt(Form1->TimelineBar->Marks()[2]);
     GrabHandle(*Form1->TimelineBar);
-    DragHandleTo(*Form1->TimelineBar, lesson3 + 3000);
+    DragHandleTo(*Form1->TimelineBar,
+                 CourseTimelineScale().ValueOf(std::chrono::milliseconds(lesson3Ms + 3000)));
     Advance(0);
     ASSERT_TRUE(Form1->TimelineBar->Dragging());
     const int shown = Form1->TimelineBar->Position();
@@ -381,13 +394,23 @@ TEST_F(History, TheTimelinesKeysStepASecondAndFromPressToPress) {
     const std::vector<int> marks = Form1->TimelineBar->Marks();
     ASSERT_EQ(marks[0], 0) << "lesson 1 pressed at the course's start";
     const int end = Form1->TimelineBar->Max();
+    const TimelineScale scale = CourseTimelineScale();
+    const auto secondsBeforeTheEnd = [&](int seconds) {
+        return scale.ValueOf(scale.MomentOf(end) - std::chrono::seconds(seconds));
+    };
     const struct {
         const char* keys;
         int position;
     } presses[] = {
-        {"Left", end - 1000}, {"Left", end - 2000}, {"Right", end - 1000},
-        {"PgDown", marks[2]}, {"PgDown", marks[1]}, {"PgUp", marks[2]},
-        {"Home", 0},          {"PgUp", marks[1]},   {"End", end},
+        {"Left", secondsBeforeTheEnd(1)},
+        {"Left", secondsBeforeTheEnd(2)},
+        {"Right", secondsBeforeTheEnd(1)},
+        {"PgDown", marks[2]},
+        {"PgDown", marks[1]},
+        {"PgUp", marks[2]},
+        {"Home", 0},
+        {"PgUp", marks[1]},
+        {"End", end},
     };
     for (const auto& press : presses) {
         PressKeys(*Form1, press.keys);
@@ -401,22 +424,100 @@ TEST_F(History, TheTimelinesKeysStepASecondAndFromPressToPress) {
     EXPECT_EQ(Differences(Capture(), afterPress_[3]), "");
 }
 
-// The timeline's values fit a slider's int however long the course has been seen.
-TEST(TimelineScale, FitsAnIntBeyond24DaysAndKeepsMillisecondsBefore) {
-    using std::chrono::hours;
-    using std::chrono::milliseconds;
-    const TimelineScale hour(hours(1));
-    EXPECT_EQ(hour.ValueOf(milliseconds(1234)), 1234);
-    EXPECT_EQ(hour.MomentOf(1234), milliseconds(1234));
-    for (const auto seen : {hours(24 * 25), hours(24 * 365), hours(24 * 365 * 100)}) {
-        const TimelineScale scale(seen);
-        EXPECT_LE(seen / scale.unit, std::numeric_limits<int>::max()) << "fits before narrowing";
-        EXPECT_GT(scale.ValueOf(seen), std::numeric_limits<int>::max() / 2) << "and uses the span";
-        const Clock::Time moment = seen / 3;
-        EXPECT_LE(scale.MomentOf(scale.ValueOf(moment)), moment);
-        EXPECT_GT(scale.MomentOf(scale.ValueOf(moment)) + scale.unit, moment);
-    }
+// A lesson read for minutes takes no more of the timeline than one read for seconds, and its
+// drawing keeps a width the mouse can follow: the sine after two and a half minutes of reading.
+TEST_F(History, EveryLessonAndItsDrawingCanBeHitOnTheTimeline) {
+    StraightThrough(4);
+    Press(5);
+    const Clock::Time press5 = Form1->CoursePace->Now();
+    while (!Form1->Button1->Enabled())
+        Advance(1);
+    const Clock::Time sineDrawn = Form1->CoursePace->Now();
+    Advance(150'000);
+    ShowCourseTimeline();
+    const TimelineScale scale = CourseTimelineScale();
+    constexpr int kSliderPixels = 606;
+    const auto pixels = [&](int values) {
+        return static_cast<double>(values) * kSliderPixels / scale.Max();
+    };
+    std::vector<int> bounds = Form1->TimelineBar->Marks();
+    bounds.push_back(scale.Max());
+    for (std::size_t i = 1; i < bounds.size(); ++i)
+        EXPECT_GE(pixels(bounds[i] - bounds[i - 1]), 100) << "lesson " << i;
+    EXPECT_GE(pixels(scale.ValueOf(sineDrawn) - scale.ValueOf(press5)), 30) << "the sine";
 }
+
+struct ScaleRow {
+    const char* name;
+    std::vector<Clock::Time> presses;
+    Clock::Time seenUntil;
+};
+
+using std::chrono::hours;
+using std::chrono::milliseconds;
+using std::chrono::minutes;
+using std::chrono::seconds;
+
+const std::vector<ScaleRow> kScaleRows = {
+    {"nothing pressed yet", {}, seconds(40)},
+    {"a course read in minutes",
+     {seconds(2), seconds(20), seconds(50), minutes(2), minutes(3), minutes(6)},
+     minutes(9)},
+    {"pressed at the start and just now", {milliseconds(0), minutes(1)}, minutes(1)},
+    {"a lesson left open for 25 days", {seconds(3), seconds(30)}, hours(24 * 25)},
+    {"a hundred years", {seconds(3), hours(24 * 365 * 50)}, hours(24 * 365 * 100)},
+    {"more presses than a course has",
+     {seconds(1), seconds(2), seconds(3), seconds(4), seconds(5), seconds(6), seconds(7),
+      seconds(8), seconds(9), seconds(10), seconds(11), seconds(12), seconds(13), seconds(14),
+      seconds(15), seconds(16), seconds(17)},
+     minutes(1)},
+};
+
+class TimelineScaleRows : public testing::TestWithParam<ScaleRow> {};
+
+// The presses split the slider into equal parts; every moment has its own value within an int,
+// later moments later values, and a value stands for the moment it was had from.
+TEST_P(TimelineScaleRows, SplitsTheSliderEvenlyAndGivesEachMomentBack) {
+    const ScaleRow& row = GetParam();
+    const TimelineScale scale(row.presses, row.seenUntil);
+    std::vector<Clock::Time> bounds{Clock::Time{0}};
+    for (const Clock::Time press : row.presses)
+        if (press > bounds.back())
+            bounds.push_back(press);
+    if (row.seenUntil > bounds.back())
+        bounds.push_back(row.seenUntil);
+    const int stretches = static_cast<int>(bounds.size()) - 1;
+    ASSERT_GT(stretches, 0);
+    EXPECT_EQ(scale.Max() % stretches, 0);
+    for (int i = 0; i <= stretches; ++i) {
+        EXPECT_EQ(scale.ValueOf(bounds[static_cast<std::size_t>(i)]), scale.Max() / stretches * i);
+        EXPECT_EQ(scale.MomentOf(scale.Max() / stretches * i), bounds[static_cast<std::size_t>(i)]);
+    }
+    int previous = -1;
+    for (int i = 0; i < stretches; ++i) {
+        const Clock::Time from = bounds[static_cast<std::size_t>(i)];
+        const Clock::Time length = bounds[static_cast<std::size_t>(i) + 1] - from;
+        std::vector<Clock::Time> intos{milliseconds(1), milliseconds(999), seconds(5),
+                                       std::chrono::floor<milliseconds>(length / 3),
+                                       length - milliseconds(1)};
+        std::ranges::sort(intos);
+        intos.erase(std::unique(intos.begin(), intos.end()), intos.end());
+        for (const Clock::Time into : intos) {
+            if (into >= length)
+                continue;
+            const Clock::Time moment = from + into;
+            const int value = scale.ValueOf(moment);
+            EXPECT_GT(value, previous) << "at " << moment.count() << " µs";
+            previous = value;
+            if (length < hours(24)) {
+                EXPECT_EQ(scale.MomentOf(value), moment) << "at " << moment.count() << " µs";
+            }
+        }
+    }
+    EXPECT_EQ(scale.ValueOf(row.seenUntil + hours(1)), scale.Max()) << "nothing beyond";
+}
+
+INSTANTIATE_TEST_SUITE_P(Courses, TimelineScaleRows, testing::ValuesIn(kScaleRows), NameOfRow());
 
 // While the save dialog or an error report waits for the learner, a jump that reaches the
 // window anyway is refused: the course stays as it is and the strip says why.

@@ -5,6 +5,8 @@
 #include "Dialogs.h"
 #include "Keyboard.h"
 #include "RowNames.h"
+#include "ToolkitForTests.h"
+#include "Zoom.h"
 
 #include <algorithm>
 #include <optional>
@@ -21,15 +23,14 @@ struct KeysRow {
     int zoom;
 };
 
+// On the tests' screen of 1024 × 768 pixels the window, 800 × 600 at 100 %, fits at 125 % and
+// no larger step.
 const std::vector<KeysRow> kKeyRows = {
     {"one step larger", {"Ctrl++"}, 125},
     {"plus where it needs shift", {"Ctrl+="}, 125},
-    {"three steps to twice", {"Ctrl++", "Ctrl++", "Ctrl++"}, 200},
-    {"no larger than three times",
-     {"Ctrl++", "Ctrl++", "Ctrl++", "Ctrl++", "Ctrl++", "Ctrl++"},
-     300},
+    {"no larger than the screen lets it", {"Ctrl++", "Ctrl++", "Ctrl++"}, 125},
     {"no smaller than as designed", {"Ctrl+-"}, 100},
-    {"two up one down", {"Ctrl++", "Ctrl++", "Ctrl+-"}, 125},
+    {"up and down", {"Ctrl++", "Ctrl+-"}, 100},
     {"back to as designed", {"Ctrl++", "Ctrl++", "Ctrl+0"}, 100},
 };
 
@@ -75,17 +76,41 @@ TEST_P(ProjectorFit, FullScreenTakesTheLargestStepThatFits) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ProjectorFit, testing::ValuesIn(kFitRows), NameOfRow());
 
-TEST_F(Projector, F11GoesFullScreenAtTheFittingStepAndBackToTheWindowsStep) {
+// The window's outer size in screen pixels.
+QSize OuterOnScreen() {
+    return {Zoom::Scaled(Form1->Width(), Form1->Zoom()),
+            Zoom::Scaled(Form1->Height(), Form1->Zoom())};
+}
+
+TEST_F(Projector, ZoomKeepsTheWindowInsideTheScreensFreeArea) {
+    ASSERT_TRUE(ShowActive(*Form1));
+    ASSERT_EQ(Form1->ScreenSize(), QSize(kTestScreenWidth, kTestScreenHeight));
+    for (int i = 0; i < 5; ++i) {
+        PressKeys(*Form1, "Ctrl++");
+        Form1->FormZoomWheel(1);
+        Advance(0);
+        EXPECT_LE(OuterOnScreen().width(), kTestScreenWidth) << "zoom " << Form1->Zoom();
+        EXPECT_LE(OuterOnScreen().height(), kTestScreenHeight) << "zoom " << Form1->Zoom();
+    }
+    EXPECT_EQ(Form1->Zoom(), 125) << "the largest step that fits";
+}
+
+TEST_F(Projector, F11GoesFullScreenAtTheFittingStepAndBackToTheWindowAsItWas) {
+    ASSERT_TRUE(ShowActive(*Form1));
     PressKeys(*Form1, "Ctrl++");
+    Advance(0);
+    const QSize client = Form1->ClientSize();
     PressKeys(*Form1, "F11");
+    Advance(0);
     EXPECT_TRUE(Form1->FullScreen());
-    // The offscreen platform's screen (800 × 600, or 800 × 800 on Windows) is narrower than
-    // 125 % of the designed 792 × 566: only 100 % fits.
-    ASSERT_LT(Form1->ScreenSize().width(), 990);
-    EXPECT_EQ(Form1->Zoom(), 100);
+    EXPECT_EQ(Form1->Zoom(), 125) << "792 × 566 at 150 % is 1188 pixels wide";
     PressKeys(*Form1, "F11");
+    Advance(0);
     EXPECT_FALSE(Form1->FullScreen());
     EXPECT_EQ(Form1->Zoom(), 125);
+    EXPECT_EQ(Form1->ClientSize(), client) << "the window's size before full screen";
+    EXPECT_LE(OuterOnScreen().width(), kTestScreenWidth);
+    EXPECT_LE(OuterOnScreen().height(), kTestScreenHeight);
 }
 
 // The surface's picture is the course's at every zoom: saved and copied, it keeps 425 × 457.

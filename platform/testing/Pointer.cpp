@@ -3,10 +3,13 @@
 #include "NativeWidget.h"
 #include "TrackBar.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -46,4 +49,15 @@ void LetGoOfHandle(TTrackBar& bar) {
     QSlider* slider = SliderOf(bar);
     QTest::mouseRelease(slider, Qt::LeftButton, {},
                         HandleCentreAt(*slider, slider->sliderPosition()));
+}
+
+void ZoomByWheelOver(TControl& control, int notches) {
+    QWidget* widget = NativeWidget(control);
+    if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(widget))
+        widget = scrolled->viewport();
+    constexpr int kNotch = 120;
+    QWheelEvent wheel(QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), QPoint(),
+                      QPoint(0, notches * kNotch), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
 }

@@ -12,3 +12,8 @@ void GrabHandle(TTrackBar& bar);
 void DragHandleTo(TTrackBar& bar, int position);
 // Lets go of the handle where it is.
 void LetGoOfHandle(TTrackBar& bar);
+
+class TControl;
+// Turns the mouse wheel `notches` notches (positive away from the user) with Ctrl held, over
+// the control.
+void ZoomByWheelOver(TControl& control, int notches);

@@ -1,10 +1,45 @@
 #include "ToolkitForTests.h"
 
+#include "Form.h"
+#include "NativeWidget.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QWidget>
+
+namespace {
+
+// The offscreen platform's configuration: its defaults, with our two screens side by side.
+QByteArray OffscreenConfiguration() {
+    return QStringLiteral(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": true,
+"screens": [{"name": "OffscreenScreen", "x": 0, "y": 0, "width": %1, "height": %2,
+"logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+{"name": "WideScreen", "x": %1, "y": 0, "width": %3, "height": %4,
+"logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+        .arg(kTestScreenWidth)
+        .arg(kTestScreenHeight)
+        .arg(kWideTestScreenWidth)
+        .arg(kWideTestScreenHeight)
+        .toUtf8();
+}
+
+} // namespace
 
 ToolkitForTests::ToolkitForTests(int& argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        screens_ = std::make_unique<QTemporaryFile>();
+        // The platform's options are split at colons: a drive's is left out of the name.
+        if (screens_->open() && screens_->write(OffscreenConfiguration()) > 0 && screens_->flush())
+            qputenv("QT_QPA_PLATFORM",
+                    "offscreen:configfile=" +
+                        QDir::current().relativeFilePath(screens_->fileName()).toUtf8());
+    }
     // Where the offscreen toolkit has no font configuration (on Windows it reads the fonts of
     // one folder), the tests name that folder. Wine passes no QT_ variable to a program, so
     // the name comes under our own.
@@ -12,6 +47,19 @@ ToolkitForTests::ToolkitForTests(int& argc, char** argv) {
         !qEnvironmentVariableIsEmpty("KG_TEST_FONTDIR"))
         qputenv("QT_QPA_FONTDIR", qgetenv("KG_TEST_FONTDIR"));
     application_ = std::make_unique<QApplication>(argc, argv);
+    settings_ = std::make_unique<QTemporaryDir>();
+    for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, scope, settings_->path());
 }
 
 ToolkitForTests::~ToolkitForTests() = default;
+
+void PutOnWideScreen(TForm& form) {
+    QWidget* window = NativeWidget(form);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        return;
+    window->setScreen(screens[1]);
+    window->move(screens[1]->geometry().topLeft());
+}

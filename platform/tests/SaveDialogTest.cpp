@@ -1,6 +1,8 @@
 #include "ApplicationOnVirtualClock.h"
+#include "Button.h"
 #include "Dialogs.h"
 #include "Form.h"
+#include "NativeWidget.h"
 #include "Printers.h"
 #include "TemporaryWorkingDirectory.h"
 #include "Timer.h"
@@ -8,9 +10,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -24,13 +29,35 @@ class DialogForm : public TForm {
         dialog->FileName = "graf.png";
         dialog->Filter = "Obrázek PNG (*.png)";
         dialog->DefaultExt = "png";
+        openDialog = Own<TOpenDialog>(*this);
         timer = NewTimer();
         timer->SetInterval(100);
         timer->SetOnTimer([this](TObject*) { ++ticks; });
     }
     TSaveDialog* dialog;
+    TOpenDialog* openDialog;
     TTimer* timer;
     int ticks = 0;
+};
+
+// Another window of the program, with a button to click.
+class ButtonForm : public TForm {
+  public:
+    explicit ButtonForm(FormHost& host) : TForm(host) {
+        SetClientSize(200, 100);
+        button = Own<TButton>(*this);
+        button->SetBounds(10, 10, 100, 30);
+        button->SetOnClick([this](TObject*) { ++clicks; });
+    }
+    // A click on the button as the window system brings it: a window that a modal dialog
+    // blocks never gets it.
+    void ClickAsTheWindowSystemDoes() const {
+        QWidget* widget = NativeWidget(*button);
+        QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
+                          widget->mapTo(widget->window(), widget->rect().center()));
+    }
+    TButton* button;
+    int clicks = 0;
 };
 
 class SaveDialog : public testing::Test {
@@ -68,6 +95,34 @@ TEST_F(SaveDialog, TheToolkitsDialogOpensWhereAskedAndAddsTheExtensionToABareNam
     });
     ASSERT_TRUE(form.dialog->Execute());
     EXPECT_EQ(form.dialog->FileName, QDir(Folder()).filePath("obrazek.png"));
+}
+
+// While a file dialog is open every window of the program waits for it, as its timers do: a
+// click on another window reaches nothing until the dialog has closed.
+TEST_F(SaveDialog, HoldsEveryWindowOfTheProgramWhileItIsOpen) {
+    ButtonForm other(host.Application());
+    form.Show();
+    other.Show();
+    const std::vector<std::pair<const char*, std::function<bool()>>> dialogs = {
+        {"save", [this] { return form.dialog->Execute(); }},
+        {"open", [this] { return form.openDialog->Execute(); }},
+    };
+    for (const auto& [name, execute] : dialogs) {
+        QObject::disconnect(&answerer_, nullptr, nullptr, nullptr); // the last dialog's answer
+        WhenTheDialogIsUp([&other](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.windowModality(), Qt::ApplicationModal);
+            other.ClickAsTheWindowSystemDoes();
+            QApplication::processEvents();
+            dialog.reject();
+        });
+        EXPECT_FALSE(execute());
+        QApplication::processEvents();
+        EXPECT_EQ(other.clicks, 0) << name;
+        other.ClickAsTheWindowSystemDoes();
+        QApplication::processEvents();
+        EXPECT_EQ(other.clicks, 1) << name << ": once it has closed, the click is the button's";
+        other.clicks = 0;
+    }
 }
 
 TEST_F(SaveDialog, CancellingLeavesTheProposedNameAsItWas) {

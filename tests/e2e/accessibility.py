@@ -68,6 +68,7 @@ def wait_for(condition, seconds, what):
 
 
 descriptions = []  # the surface's announced descriptions
+told_messages = []  # what labels that announce their caption told
 menus = []  # popup menus as they were shown
 
 
@@ -76,6 +77,8 @@ def on_event(event):
     if event.type.startswith("object:property-change:accessible-description"):
         if source.getRoleName() == "image":
             descriptions.append(source.description)
+        elif source.getRoleName() == "label" and source.description:
+            told_messages.append(source.description)
     elif event.type.startswith("object:state-changed:showing") and event.detail1 == 1:
         if source.getRoleName() == "popup menu":
             menus.append(source)
@@ -230,4 +233,34 @@ if os.path.exists(saved):
           % compared.stderr.strip())
 if not failures:
     print("the picture: saved as graf.png in the pictures folder, the surface pixel for pixel")
+
+
+def try_it_window():
+    return next((app.getChildAtIndex(i) for i in range(app.childCount)
+                 if app.getChildAtIndex(i).name == "Vyzkoušejte si – kreslení grafů"), None)
+
+
+def labels_of(window):
+    return [window.getChildAtIndex(i) for i in range(window.childCount)
+            if window.getChildAtIndex(i).getRoleName() == "label"]
+
+
+# The try-it window's message line: a mistake's message is told as it comes and read as the
+# label's name.
+xdotool("mousemove", str(WX + 700), str(WY + 513), "click", "1")  # "Vyzkoušet kód…"
+tryit = wait_for(try_it_window, 10, "the strip's button opened no try-it window on the bus")
+if tryit:
+    pump(0.5)
+    xdotool("mousemove", str(WX + 600), str(WY + 100), "click", "1")  # into the code
+    xdotool("key", "ctrl+a")
+    xdotool("type", "int x = ;")
+    xdotool("key", "F5")
+    expected = "Chyba na řádku 1, sloupec"
+    message = wait_for(lambda: next((m for m in told_messages if m.startswith(expected)), None),
+                       5, "the try-it window told no message starting %r: %r"
+                       % (expected, told_messages))
+    if message:
+        names = [label.name for label in labels_of(tryit)]
+        check(message in names, "the message line reads %r, told %r" % (names, message))
+        print("the try-it window: told and read " + repr(message))
 sys.exit(1 if failures else 0)

@@ -3,7 +3,9 @@
 # during lesson 5 (while the credit line's own timer goes on) and a step adds one point of the sine; Back (paused) in lesson 6 shows the
 # picture that lesson 5 left, and the course then runs again to the same final picture;
 # lesson 6 at 4x takes less time than at 1x, both timed in this run (the pace itself is
-# checked tick by tick on the virtual clock). Zoomed to 200 % (Ctrl+Plus three times) the window doubles and the
+# checked tick by tick on the virtual clock). Back right after lesson 5's press shows that
+# lesson's start; the timeline dragged back and then to its end shows the course's final
+# picture again. Zoomed to 200 % (Ctrl+Plus three times) the window doubles and the
 # surface shows that picture in blocks of 2 x 2 pixels; Ctrl+0 brings the designed size back.
 source "$(dirname "$0")/lib.sh"
 [[ -n ${WM_PID:-} ]] || fail "this test needs a window manager: run it with E2E_WM=openbox"
@@ -22,11 +24,16 @@ button_enabled_now() {
 start_app "$TEXTS"
 xdotool windowactivate --sync "$WIN"
 finish_lessons_at_once 1 2 3 4
+steady_surface "$WORK/lesson4.png"
 
 click_button
 wait_button_disabled 3 "lesson 5"
 some_points() { (($(red_points_now) >= 20)); }
 poll 10 some_points || fail "lesson 5 drew fewer than 20 points of the sine in 10 s"
+xdotool key F9 alt+Left
+wait_surface_equal "$WORK/lesson4.png" 3 "Back right after lesson 5's press does not show its start"
+xdotool key F9
+poll 10 some_points || fail "lesson 5 did not go on from its start after Back"
 xdotool key F9
 steady_surface "$WORK/paused.png"
 wait_program_ticks 10 # the program's own time goes on while the lessons are paused
@@ -69,6 +76,19 @@ time_lesson xdotool key F9
 at_1x=$TOOK
 steady_surface "$WORK/again.png"
 same_pictures "$WORK/again.png" "$WORK/final.png" || fail "the course ran to another final picture"
+
+# The timeline's handle, at its end now (the strip's slider at 8, 501, 606 x 24, in seven
+# equal parts: before lesson 1 and each lesson), dragged into lesson 2 and then beyond its end.
+xdotool mousemove "$((WX + 604))" "$((WY + 513))" mousedown 1
+xdotool mousemove "$((WX + 224))" "$((WY + 513))"
+not_final() { shot && crop_surface "$WORK/dragged.png" && ! same_pictures "$WORK/dragged.png" "$WORK/final.png"; }
+poll 3 not_final || fail "the timeline dragged back still shows the final picture"
+xdotool mousemove "$((WX + 700))" "$((WY + 513))"
+wait_surface_equal "$WORK/final.png" 3 "the timeline dragged to its end does not show the final picture"
+xdotool mouseup 1
+wait_program_ticks 3
+shot && crop_surface "$WORK/let-go.png"
+same_pictures "$WORK/let-go.png" "$WORK/final.png" || fail "let go at its end, the course left its final picture"
 # 4x against 1x: lesson 6 is 3.6 s of ticks at 1x; what the machine adds to each tick
 # weighs the same in both, so the ratio stays clear of 1 on a loaded machine too.
 ((at_1x * 2 > at_4x * 3)) || fail "lesson 6 took $at_4x ms at 4x and $at_1x ms at 1x"
@@ -88,4 +108,4 @@ xdotool key ctrl+0
 designed_again() { measure && [[ "${WW}x$WH" == "$designed" ]]; }
 poll 3 designed_again || fail "Ctrl+0 left the client at ${WW}x$WH, expected $designed"
 kill -0 "$APP_PID" || fail "the program has ended"
-echo "controls: pause held the surface for 10 changes of the credit line, a step added 1 point to $points, Back in lesson 6 showed lesson 5's picture and the course ran to the same end; lesson 6 took $at_4x ms at 4x, $at_1x ms at 1x; at 200 % the surface was that picture in 2 x 2 blocks"
+echo "controls: Back right after lesson 5's press showed its start; the timeline dragged back and to its end showed the final picture; pause held the surface for 10 changes of the credit line, a step added 1 point to $points, Back in lesson 6 showed lesson 5's picture and the course ran to the same end; lesson 6 took $at_4x ms at 4x, $at_1x ms at 1x; at 200 % the surface was that picture in 2 x 2 blocks"

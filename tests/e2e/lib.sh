@@ -8,6 +8,7 @@ set -euo pipefail
 APP=$1
 TEXTS=$2
 WORK=$(mktemp -d)
+export XDG_CONFIG_HOME=$WORK/config # the settings kept between starts: none of the user's
 APP_PID='' WM_PID=''
 cleanup() {
   local pid

@@ -2,7 +2,8 @@
 # The course as a screen reader follows it and the picture kept at its end: an AT-SPI client
 # (accessibility.py) reads the names, roles and the surface's description after each lesson
 # and counts the announcements, then saves the finished picture through the surface's menu
-# and the file dialog, and compares the file with the surface's pixels on the screen.
+# and the file dialog, and compares the file with the surface's pixels on the screen; last, a
+# mistake in the try-it window is told and read from its message line.
 
 # A session bus of its own, on which the accessibility bus is found.
 if [[ -z ${KG_OWN_SESSION:-} ]]; then

@@ -27,6 +27,9 @@ class CourseFixture : public testing::Test {
     // returns the milliseconds that took, or -1.
     int ClickAndFinish(int limitMs = 20000);
     int NowMs() const { return program_->NowMs(); }
+    // Ends the program and starts it again, as the next start of it: the test's folder, its
+    // lesson files and its settings stay.
+    void RestartProgram();
 
     String WorkDir() const { return String::fromStdString(dir_.Path().string()); }
     void WriteLessonFile(const std::string& name, const std::string& bytes) {
