@@ -11,6 +11,7 @@
 #include "Label.h"
 #include "ListBox.h"
 #include "Menus.h"
+#include "PictureMenu.h"
 #include "Timer.h"
 #include "interpreter/Interpreter.h"
 
@@ -41,12 +42,9 @@ class TTryItForm : public TForm {
     TButton* CleanButton;
     TButton* CourseButton;
     TLabel* MessageLabel;
-    TTimer* RunTimer;  // the run's next steps, every 10 ms while it runs by itself
-    TTimer* KeepTimer; // keeps the code a moment after the last change
-    TPopupMenu* PictureMenu;
-    TMenuItem* SavePictureItem;
-    TMenuItem* CopyPictureItem;
-    TSaveDialog* PictureDialog;
+    TTimer* RunTimer;          // the run's next steps, every 10 ms while it runs by itself
+    TTimer* KeepTimer;         // keeps the code a moment after the last change
+    TPictureMenu* PictureMenu; // the canvas's: save and copy the picture
     TSaveDialog* CodeSaveDialog;
     TOpenDialog* CodeOpenDialog;
 
