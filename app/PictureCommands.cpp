@@ -1,9 +1,8 @@
 #include "app/PictureCommands.h"
 
-#include "Clipboard.h"
 #include "Exceptions.h"
 #include "FileFailure.h"
-#include "window/Unit1.h"
+#include "controls/CourseControls.h"
 
 String SaveFailureMessage(const String& fileName, std::error_code reason) {
     return String("Obrázek se nepodařilo uložit do souboru „%1“: %2. Obrázek na ploše "
@@ -11,19 +10,10 @@ String SaveFailureMessage(const String& fileName, std::error_code reason) {
         .arg(fileName, FileFailureReason(reason));
 }
 
-void SaveSurfacePicture() {
-    const TBitmap* picture = Form1->Image1->Picture();
-    if (!picture || !Form1->SaveDialog1->Execute())
-        return;
-    const String fileName = Form1->SaveDialog1->FileName;
-    try {
-        picture->SaveToFile(fileName);
-    } catch (const EFCreateError& e) {
-        throw Exception(SaveFailureMessage(fileName, e.Code()));
-    }
+void TellPictureKept(const String& news) {
+    ShowPassingNotice(news);
 }
 
-void CopySurfacePicture() {
-    if (const TBitmap* picture = Form1->Image1->Picture())
-        Clipboard().Assign(*picture);
+void ReportPictureSaveFailure(const String& fileName, std::error_code reason) {
+    throw Exception(SaveFailureMessage(fileName, reason));
 }

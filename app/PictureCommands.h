@@ -4,18 +4,15 @@
 
 #include <system_error>
 
-// The commands of the drawing surface's menu, which keep the picture that the lessons drew.
-// Both do nothing while there is no picture yet (their menu items are disabled until then).
+// What the course window says of its picture's menu (platform/PictureMenu): where the
+// picture went, and why a save failed.
 
-// Asks where to save the picture (the desktop's file dialog, "graf.png" in the user's
-// pictures folder proposed at first, the last choice after that) and saves it there as a
-// PNG file, pixel for pixel. The course waits while the dialog is open and goes on after.
-// A write that fails is reported in Czech and changes nothing: the picture stays, and a
-// file already under that name stays as it was.
-void SaveSurfacePicture();
+// Says on the strip, for a few seconds, where the picture went.
+void TellPictureKept(const String& news);
 
-// Puts the picture on the clipboard.
-void CopySurfacePicture();
+// Reports a picture that could not be saved as `fileName`: the course goes on, the picture
+// stays and can be saved elsewhere.
+[[noreturn]] void ReportPictureSaveFailure(const String& fileName, std::error_code reason);
 
 // The report of a picture that could not be saved as `fileName`, and why.
 String SaveFailureMessage(const String& fileName, std::error_code reason);

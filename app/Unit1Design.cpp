@@ -1,4 +1,5 @@
 // The main window's design: what TForm1's constructor builds before FormCreate runs.
+#include "app/PictureCommands.h"
 #include "controls/CourseControls.h"
 #include "controls/CourseHistory.h"
 #include "graph/SurfaceDescription.h"
@@ -83,6 +84,7 @@ void TForm1::DesignControlStrip() {
     LessonLabel->SetBounds(542, kTop, 200, kHeight);
     LessonLabel->SetCaption("Výuka nezačala (6 lekcí)");
     LessonLabel->SetAnnouncesCaption(true); // the lesson, the pause and the end, told at once
+    LessonLabel->SetElidesCaption(true);    // where a picture was saved
     TimelineBar = Own<TTrackBar>(*this);
     TimelineBar->SetBounds(8, kTop + kHeight + 8, 606, 24);
     TimelineBar->SetAccessibleName("Průběh výuky");
@@ -100,6 +102,10 @@ void TForm1::DesignControlStrip() {
     TryItButton->SetHint("Otevřít okno, kde kreslí váš vlastní kód (Ctrl+E)");
     TryItButton->SetOnClick(Bind(this, &TForm1::TryIt1Click));
     TryItButton->SetTabOrder(9);
+    NoticeTimer = NewTimer();
+    NoticeTimer->SetEnabled(false);
+    NoticeTimer->SetInterval(kNoticeMilliseconds);
+    NoticeTimer->SetOnTimer(Bind(this, &TForm1::NoticeTimerTimer));
     VariablesLabel = Own<TLabel>(*this);
     VariablesLabel->SetBounds(8, kTop + 2 * kHeight + 14, 776, 24);
     VariablesLabel->SetAnnouncesCaption(true); // each step's values, told at once
@@ -109,13 +115,14 @@ void TForm1::DesignControlStrip() {
 // The window as designed: widgets in their creation order, timers created enabled at
 // 1000 ms and then given their designed interval and handler; then the surface's menu,
 // whose commands wait for lesson 1 to make the picture (Ctrl+S saves it from anywhere in
-// the window, Ctrl+C copies it only while the surface has the focus), and the save dialog.
+// the window, Ctrl+C copies it only while the surface has the focus): the strip says where
+// the picture went, and a save that failed is reported.
 TForm1::TForm1(FormHost& host) : TForm(host) {
     SetCaption("Form1");
     SetClientSize(792, 566);
 
     Image1 = Own<TImage>(*this);
-    Image1->SetBounds(0, 0, 425, 457);
+    Image1->SetBounds(0, 0, kSurfaceWidth, kSurfaceHeight);
     Image1->SetAccessibleName("Kreslicí plocha");
     Image1->SetAccessibleDescription(SurfaceDescription(TSurfaceContents{}));
     Memo1 = Own<TMemo>(*this);
@@ -148,29 +155,16 @@ TForm1::TForm1(FormHost& host) : TForm(host) {
     Timer11->SetInterval(100);
     Timer11->SetOnTimer(Bind(this, &TForm1::Timer11Timer));
 
-    PopupMenu1 = Own<TPopupMenu>(*this);
-    SavePicture1 = Own<TMenuItem>(*PopupMenu1);
-    SavePicture1->SetCaption("Uložit obrázek…");
-    SavePicture1->SetShortCut("Ctrl+S");
-    SavePicture1->SetEnabled(false);
-    SavePicture1->SetOnClick(Bind(this, &TForm1::SavePicture1Click));
-    CopyPicture1 = Own<TMenuItem>(*PopupMenu1);
-    CopyPicture1->SetCaption("Kopírovat obrázek");
-    CopyPicture1->SetShortCut("Ctrl+C", TShortCutScope::PopupControl);
-    CopyPicture1->SetEnabled(false);
-    CopyPicture1->SetOnClick(Bind(this, &TForm1::CopyPicture1Click));
-    TryIt1 = Own<TMenuItem>(*PopupMenu1);
+    PictureMenu1 = Own<TPictureMenu>(*this, *Image1, "graf.png");
+    PictureMenu1->SaveItem()->SetShortCut("Ctrl+S");
+    PictureMenu1->FollowPicture();
+    PictureMenu1->OnKept = TellPictureKept;
+    PictureMenu1->OnSaveFailed = ReportPictureSaveFailure;
+    TryIt1 = Own<TMenuItem>(*PictureMenu1->Menu());
     TryIt1->SetCaption("Vyzkoušet vlastní kód…");
     TryIt1->SetShortCut("Ctrl+E");
     TryIt1->SetOnClick(Bind(this, &TForm1::TryIt1Click));
-    Image1->SetPopupMenu(PopupMenu1);
     Image1->SetOnPictureChange(Bind(this, &TForm1::Image1PictureChange));
-    SaveDialog1 = Own<TSaveDialog>(*this);
-    SaveDialog1->Title = "Uložit obrázek";
-    SaveDialog1->InitialDir = UserPicturesFolder();
-    SaveDialog1->FileName = "graf.png";
-    SaveDialog1->Filter = "Obrázek PNG (*.png)";
-    SaveDialog1->DefaultExt = "png";
 
     DesignControlStrip();
     SetOnCreate(Bind(this, &TForm1::FormCreate));

@@ -1,6 +1,5 @@
 // The main window's creation handler and event handlers: each works through Form1 and
 // hands the work to the course.
-#include "app/PictureCommands.h"
 #include "app/TryItWindow.h"
 #include "controls/CourseControls.h"
 #include "controls/CourseHistory.h"
@@ -62,17 +61,12 @@ void TForm1::Timer6Timer(TObject*) {
 void TForm1::Timer11Timer(TObject*) {
     DrawCreditStep();
 }
-void TForm1::SavePicture1Click(TObject*) {
-    SaveSurfacePicture();
-}
-void TForm1::CopyPicture1Click(TObject*) {
-    CopySurfacePicture();
-}
 // With the picture there is something to keep.
 void TForm1::Image1PictureChange(TObject*) {
-    const bool picture = Form1->Image1->Picture() != nullptr;
-    Form1->SavePicture1->SetEnabled(picture);
-    Form1->CopyPicture1->SetEnabled(picture);
+    Form1->PictureMenu1->FollowPicture();
+}
+void TForm1::NoticeTimerTimer(TObject*) {
+    EndCourseNotice();
 }
 void TForm1::TryIt1Click(TObject*) {
     OpenTryItWindow();

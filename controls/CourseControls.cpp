@@ -104,6 +104,7 @@ void ShowWhatCanBeDone() {
 } // namespace
 
 void ShowCourseProgress() {
+    Form1->NoticeTimer->SetEnabled(false);
     const bool paused = Form1->CoursePace->Paused();
     Form1->LessonLabel->SetCaption(ProgressCaption(paused));
     Form1->PauseButton->SetDown(paused);
@@ -115,6 +116,16 @@ void ShowCourseProgress() {
 
 void ShowCourseNotice(const String& notice) {
     Form1->LessonLabel->SetCaption(notice);
+}
+
+void ShowPassingNotice(const String& notice) {
+    ShowCourseNotice(notice);
+    Form1->NoticeTimer->SetEnabled(false); // a second notice gets the whole time too
+    Form1->NoticeTimer->SetEnabled(true);
+}
+
+void EndCourseNotice() {
+    ShowCourseProgress();
 }
 
 namespace {

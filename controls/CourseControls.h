@@ -26,6 +26,15 @@ constexpr int kCourseLessons = 6;
 void ShowCourseProgress();
 // A word on the strip in place of the progress, until the progress is shown again.
 void ShowCourseNotice(const String& notice);
+// How long a passing notice stays, in the clock's time: the course's pace, paused or not,
+// does not hold it.
+constexpr unsigned kNoticeMilliseconds = 4000;
+// A notice of what the learner has just done ("Obrázek uložen: …"), in the progress's
+// place and told to a screen reader, for kNoticeMilliseconds or until the progress is shown
+// again.
+void ShowPassingNotice(const String& notice);
+// The passing notice's time is up: the progress again (Form1->NoticeTimer).
+void EndCourseNotice();
 // Whether the course is over: lesson 6 has ended.
 bool CourseOver();
 

@@ -8,14 +8,20 @@
 TLabel::TLabel(TForm& owner) : TControl(owner, new QLabel(ClientAreaOf(owner))) {}
 
 String TLabel::Caption() const {
-    return static_cast<QLabel*>(Widget())->text();
+    return caption_;
 }
 
 void TLabel::SetCaption(const String& caption) {
     auto* label = static_cast<QLabel*>(Widget());
-    if (caption == label->text())
+    if (caption == caption_)
         return;
-    label->setText(caption);
+    caption_ = caption;
+    if (elides_) {
+        label->setText(label->fontMetrics().elidedText(caption, Qt::ElideMiddle, label->width()));
+        label->setAccessibleName(caption);
+    } else {
+        label->setText(caption);
+    }
     QAccessibleEvent named(label, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
     if (announces_)

@@ -14,10 +14,15 @@ class TLabel : public TControl {
     // A message line: a screen reader reads the caption as the label's name, and announces
     // each new one (as a new description, the same text).
     void SetAnnouncesCaption(bool announces) { announces_ = announces; }
+    // A caption too long for the label shows its start and its end with "…" between them
+    // (a file's folder and name); Caption() and a screen reader keep it whole.
+    void SetElidesCaption(bool elides) { elides_ = elides; }
     // The control that the label names: a screen reader reads the label as its name, and
     // Alt with the caption's underlined letter (after "&") moves the focus to it.
     void SetFocusControl(TControl& control);
 
   private:
     bool announces_ = false;
+    bool elides_ = false;
+    String caption_;
 };

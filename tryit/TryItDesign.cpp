@@ -12,7 +12,6 @@ TTryItForm* TryItForm = nullptr;
 
 namespace {
 
-constexpr int kSurfaceWidth = 425, kSurfaceHeight = 457;
 constexpr int kRowTop = 465, kRowHeight = 28;
 constexpr int kEditorHeight = 337, kVariablesTop = kEditorHeight + 6;
 
@@ -133,21 +132,11 @@ void TTryItForm::DesignRunRow() {
 
 // The canvas's menu, as the course surface's; Ctrl+S and Ctrl+O belong to the code here.
 void TTryItForm::DesignPictureMenu() {
-    PictureMenu = Own<TPopupMenu>(*this);
-    SavePictureItem = Own<TMenuItem>(*PictureMenu);
-    SavePictureItem->SetCaption("Uložit obrázek…");
-    SavePictureItem->SetOnClick(On(this, SaveTryItPicture));
-    CopyPictureItem = Own<TMenuItem>(*PictureMenu);
-    CopyPictureItem->SetCaption("Kopírovat obrázek");
-    CopyPictureItem->SetShortCut("Ctrl+C", TShortCutScope::PopupControl);
-    CopyPictureItem->SetOnClick(On(this, CopyTryItPicture));
-    Surface->SetPopupMenu(PictureMenu);
-    PictureDialog = Own<TSaveDialog>(*this);
-    PictureDialog->Title = "Uložit obrázek";
-    PictureDialog->InitialDir = UserPicturesFolder();
-    PictureDialog->FileName = "muj-graf.png";
-    PictureDialog->Filter = "Obrázek PNG (*.png)";
-    PictureDialog->DefaultExt = "png";
+    PictureMenu = Own<TPictureMenu>(*this, *Surface, "muj-graf.png");
+    PictureMenu->OnKept = [this](const String& news) { TellTryItPictureKept(*this, news); };
+    PictureMenu->OnSaveFailed = [this](const String& fileName, std::error_code reason) {
+        TellTryItPictureSaveFailure(*this, fileName, reason);
+    };
     CodeSaveDialog = Own<TSaveDialog>(*this);
     CodeSaveDialog->Title = "Uložit program";
     CodeSaveDialog->InitialDir = UserDocumentsFolder();

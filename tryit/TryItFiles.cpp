@@ -1,6 +1,5 @@
 #include "tryit/TryItFiles.h"
 
-#include "Clipboard.h"
 #include "Exceptions.h"
 #include "FileFailure.h"
 #include "WholeFile.h"
@@ -141,20 +140,11 @@ void OpenCodeFile(TTryItForm& form) {
     Say(form, String("Program je načten ze souboru „%1“.").arg(fileName));
 }
 
-void SaveTryItPicture(TTryItForm& form) {
-    const TBitmap* picture = form.Surface->Picture();
-    if (!picture || !form.PictureDialog->Execute())
-        return;
-    const String fileName = form.PictureDialog->FileName;
-    try {
-        picture->SaveToFile(fileName);
-    } catch (const EFCreateError& e) {
-        Say(form, String("Obrázek se nepodařilo uložit do souboru „%1“: %2.")
-                      .arg(fileName, FileFailureReason(e.Code())));
-    }
+void TellTryItPictureKept(TTryItForm& form, const String& news) {
+    Say(form, news);
 }
 
-void CopyTryItPicture(TTryItForm& form) {
-    if (const TBitmap* picture = form.Surface->Picture())
-        Clipboard().Assign(*picture);
+void TellTryItPictureSaveFailure(TTryItForm& form, const String& fileName, std::error_code reason) {
+    Say(form, String("Obrázek se nepodařilo uložit do souboru „%1“: %2.")
+                  .arg(fileName, FileFailureReason(reason)));
 }

@@ -2,6 +2,8 @@
 
 #include "StringType.h"
 
+#include <system_error>
+
 class TTryItForm;
 
 // The exercise the editor holds the first time: the last lesson's task, and the sine's code.
@@ -15,6 +17,6 @@ void RestoreCode(TTryItForm& form);
 // file that cannot be written or read says why on the message line and changes nothing.
 void SaveCodeAs(TTryItForm& form);
 void OpenCodeFile(TTryItForm& form);
-// The canvas's picture saved as PNG or put on the clipboard.
-void SaveTryItPicture(TTryItForm& form);
-void CopyTryItPicture(TTryItForm& form);
+// Where the canvas's picture went, and why it could not be saved, on the message line.
+void TellTryItPictureKept(TTryItForm& form, const String& news);
+void TellTryItPictureSaveFailure(TTryItForm& form, const String& fileName, std::error_code reason);

@@ -12,6 +12,7 @@
 #include "ListBox.h"
 #include "LocalTime.h"
 #include "Menus.h"
+#include "PictureMenu.h"
 #include "TextBrowser.h"
 #include "Timer.h"
 #include "exercises/ExerciseSet.h"
@@ -47,12 +48,9 @@ class TTryItForm : public TForm {
     TButton* CleanButton;
     TButton* CourseButton;
     TLabel* MessageLabel;
-    TTimer* RunTimer;  // the run's next steps, every 10 ms while it runs by itself
-    TTimer* KeepTimer; // keeps the code a moment after the last change
-    TPopupMenu* PictureMenu;
-    TMenuItem* SavePictureItem;
-    TMenuItem* CopyPictureItem;
-    TSaveDialog* PictureDialog;
+    TTimer* RunTimer;          // the run's next steps, every 10 ms while it runs by itself
+    TTimer* KeepTimer;         // keeps the code a moment after the last change
+    TPictureMenu* PictureMenu; // the canvas's: save and copy the picture
     TSaveDialog* CodeSaveDialog;
     TOpenDialog* CodeOpenDialog;
 

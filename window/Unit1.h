@@ -9,6 +9,7 @@
 #include "Label.h"
 #include "Memo.h"
 #include "Menus.h"
+#include "PictureMenu.h"
 #include "Timer.h"
 #include "TrackBar.h"
 
@@ -20,7 +21,7 @@
 //
 // The main window: the drawing surface, the lesson button, ten lesson timers, the
 // narration box and the marquee's timer; the surface's menu, which saves or copies its
-// picture, and the dialog that asks where to save it. Every handler works through Form1.
+// picture through the dialog that asks where to save it. Every handler works through Form1.
 class TForm1 : public TForm {
   public:
     explicit TForm1(FormHost& host);
@@ -39,11 +40,8 @@ class TForm1 : public TForm {
     TTimer* Timer10;
     TMemo* Memo1;
     TTimer* Timer11;
-    TPopupMenu* PopupMenu1;
-    TMenuItem* SavePicture1;
-    TMenuItem* CopyPicture1;
-    TMenuItem* TryIt1; // opens the window where the learner's own code draws (Ctrl+E)
-    TSaveDialog* SaveDialog1;
+    TPictureMenu* PictureMenu1; // the surface's menu: save (Ctrl+S) and copy the picture
+    TMenuItem* TryIt1;          // opens the window where the learner's own code draws (Ctrl+E)
     // The control strip below the surface: the pace of the lesson timers, which the
     // learner can pause, step and speed up or slow down; the credit line keeps the clock's.
     TimePace* CoursePace;
@@ -58,6 +56,7 @@ class TForm1 : public TForm {
     TLabel* VariablesLabel; // the running lesson's variables, while the course is paused
     TTrackBar* TimelineBar;
     TButton* TryItButton;
+    TTimer* NoticeTimer; // takes a notice off the strip after a few seconds, on the clock
 
     void Button1Click(TObject* Sender);
     void FormCreate(TObject* Sender);
@@ -68,9 +67,8 @@ class TForm1 : public TForm {
     void Timer5Timer(TObject* Sender);
     void Timer6Timer(TObject* Sender);
     void Timer11Timer(TObject* Sender);
-    void SavePicture1Click(TObject* Sender);
-    void CopyPicture1Click(TObject* Sender);
     void Image1PictureChange(TObject* Sender);
+    void NoticeTimerTimer(TObject* Sender);
     void TryIt1Click(TObject* Sender);
     void PauseButtonClick(TObject* Sender);
     void StepButtonClick(TObject* Sender);

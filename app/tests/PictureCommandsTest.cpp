@@ -1,14 +1,16 @@
 #include "app/PictureCommands.h"
 
+#include "Announcements.h"
 #include "Clipboard.h"
 #include "CourseFixture.h"
 #include "Dialogs.h"
 #include "ExpectedPicture.h"
+#include "PictureMenu.h"
 #include "RowNames.h"
+#include "controls/CourseControls.h"
 #include "lessons/LessonState.h"
 #include "marquee/CreditMarquee.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -60,12 +62,12 @@ TEST_F(PictureCommands, BothWaitForLessonOneToMakeThePicture) {
     TBitmap marker(1, 1);
     Clipboard().Assign(marker);
     AnswerSaveDialog(InWorkDir("graf.png"));
-    EXPECT_FALSE(Form1->SavePicture1->Enabled());
-    EXPECT_FALSE(Form1->CopyPicture1->Enabled());
-    Form1->SavePicture1->Click();
-    Form1->CopyPicture1->Click();
-    SaveSurfacePicture(); // as a shortcut would, were it not disabled with its item
-    CopySurfacePicture();
+    EXPECT_FALSE(Form1->PictureMenu1->SaveItem()->Enabled());
+    EXPECT_FALSE(Form1->PictureMenu1->CopyItem()->Enabled());
+    Form1->PictureMenu1->SaveItem()->Click();
+    Form1->PictureMenu1->CopyItem()->Click();
+    Form1->PictureMenu1->Save(); // as a shortcut would, were it not disabled with its item
+    Form1->PictureMenu1->Copy();
     EXPECT_TRUE(asked_.empty()) << "no dialog without a picture";
     TBitmap onClipboard(5, 5);
     ASSERT_TRUE(Clipboard().GetPicture(onClipboard));
@@ -73,33 +75,33 @@ TEST_F(PictureCommands, BothWaitForLessonOneToMakeThePicture) {
 
     Click();
     Advance(199);
-    EXPECT_FALSE(Form1->SavePicture1->Enabled());
+    EXPECT_FALSE(Form1->PictureMenu1->SaveItem()->Enabled());
     Advance(1);
     ASSERT_NE(Form1->Image1->Picture(), nullptr);
-    EXPECT_TRUE(Form1->SavePicture1->Enabled());
-    EXPECT_TRUE(Form1->CopyPicture1->Enabled());
+    EXPECT_TRUE(Form1->PictureMenu1->SaveItem()->Enabled());
+    EXPECT_TRUE(Form1->PictureMenu1->CopyItem()->Enabled());
 }
 
 // Ctrl+C belongs to the surface alone: elsewhere it is the text box's, which copies its
 // selected text, or nothing's (what the keys do where is the platform's menu tests' table).
 TEST_F(PictureCommands, CtrlSSavesFromAnywhereInTheWindowAndCtrlCCopiesOnlyFromTheSurface) {
-    EXPECT_EQ(Form1->SavePicture1->ShortCut(), String("Ctrl+S"));
-    EXPECT_EQ(Form1->SavePicture1->ShortCutScope(), TShortCutScope::Window);
-    EXPECT_EQ(Form1->CopyPicture1->ShortCut(), String("Ctrl+C"));
-    EXPECT_EQ(Form1->CopyPicture1->ShortCutScope(), TShortCutScope::PopupControl);
-    EXPECT_EQ(Form1->Image1->PopupMenu(), Form1->PopupMenu1);
+    EXPECT_EQ(Form1->PictureMenu1->SaveItem()->ShortCut(), String("Ctrl+S"));
+    EXPECT_EQ(Form1->PictureMenu1->SaveItem()->ShortCutScope(), TShortCutScope::Window);
+    EXPECT_EQ(Form1->PictureMenu1->CopyItem()->ShortCut(), String("Ctrl+C"));
+    EXPECT_EQ(Form1->PictureMenu1->CopyItem()->ShortCutScope(), TShortCutScope::PopupControl);
+    EXPECT_EQ(Form1->Image1->PopupMenu(), Form1->PictureMenu1->Menu());
 }
 
 TEST_F(PictureCommands, TheSavedFileIsTheFinishedPicturePixelForPixel) {
     FinishCourse();
     AnswerSaveDialog(std::nullopt);
-    Form1->SavePicture1->Click();
+    Form1->PictureMenu1->SaveItem()->Click();
     EXPECT_FALSE(fs::exists(InWorkDir("graf.png").toStdString()))
         << "a cancelled dialog saves nothing, not even under the name it proposed";
     EXPECT_TRUE(reports_.empty());
 
     AnswerSaveDialog(InWorkDir("graf.png"));
-    Form1->SavePicture1->Click();
+    Form1->PictureMenu1->SaveItem()->Click();
     EXPECT_TRUE(reports_.empty());
     TBitmap saved(1, 1);
     saved.LoadFromFile(InWorkDir("graf.png"));
@@ -107,7 +109,7 @@ TEST_F(PictureCommands, TheSavedFileIsTheFinishedPicturePixelForPixel) {
     EXPECT_EQ(saved.Width(), kSurfaceWidth);
     EXPECT_EQ(saved.Height(), kSurfaceHeight);
 
-    Form1->SavePicture1->Click();
+    Form1->PictureMenu1->SaveItem()->Click();
     EXPECT_EQ(asked_,
               (std::vector<String>{
                   "Uložit obrázek | " + UserPicturesFolder() + " | graf.png",
@@ -119,10 +121,44 @@ TEST_F(PictureCommands, TheSavedFileIsTheFinishedPicturePixelForPixel) {
 
 TEST_F(PictureCommands, TheClipboardGetsTheFinishedPicturePixelForPixel) {
     FinishCourse();
-    Form1->CopyPicture1->Click();
+    Form1->PictureMenu1->CopyItem()->Click();
     TBitmap pasted(1, 1);
     ASSERT_TRUE(Clipboard().GetPicture(pasted));
     EXPECT_EQ(PictureDifferences(pasted, Surface()), "");
+}
+
+// The strip says where the picture went, in the place of the lesson's progress, for a few
+// seconds of the clock's time: a paused course holds the lessons, not the notice.
+TEST_F(PictureCommands, TheStripSaysForAFewSecondsWhereThePictureWent) {
+    FinishCourse();
+    Form1->PauseButton->Click();
+    const String progress = Form1->LessonLabel->Caption();
+    DescriptionAnnouncements told(*Form1->LessonLabel);
+    const String target = InWorkDir("graf.png");
+    AnswerSaveDialog(target);
+    Form1->PictureMenu1->SaveItem()->Click();
+    EXPECT_EQ(Form1->LessonLabel->Caption(), "Obrázek uložen: " + target);
+    EXPECT_EQ(AccessibleNameRead(*Form1->LessonLabel), "Obrázek uložen: " + target)
+        << "a screen reader reads the whole name, however it is cut on the screen";
+    Advance(static_cast<int>(kNoticeMilliseconds) - 1);
+    EXPECT_EQ(Form1->LessonLabel->Caption(), "Obrázek uložen: " + target);
+    Form1->PictureMenu1->CopyItem()->Click();
+    EXPECT_EQ(Form1->LessonLabel->Caption(), String("Obrázek zkopírován do schránky"));
+    Advance(static_cast<int>(kNoticeMilliseconds) - 1);
+    EXPECT_EQ(Form1->LessonLabel->Caption(), String("Obrázek zkopírován do schránky"))
+        << "the second notice has its own few seconds";
+    Advance(1);
+    EXPECT_EQ(Form1->LessonLabel->Caption(), progress);
+    ASSERT_TRUE(told.Listening());
+    EXPECT_EQ(told.Told(), (std::vector<String>{"Obrázek uložen: " + target,
+                                                "Obrázek zkopírován do schránky", progress}));
+
+    AnswerSaveDialog(std::nullopt);
+    Form1->PictureMenu1->SaveItem()->Click();
+    AnswerSaveDialog(InWorkDir("chybí/graf.png"));
+    Form1->PictureMenu1->SaveItem()->Click();
+    EXPECT_EQ(Form1->LessonLabel->Caption(), progress) << "a cancel and a failure keep nothing";
+    EXPECT_EQ(reports_.size(), 1u);
 }
 
 // The dialog holds the course as a pause does: the lesson's next tick comes as long after
@@ -140,7 +176,7 @@ TEST_F(PictureCommands, TheDialogHoldsTheCourseAndKeepsTheTimeLeftToItsTick) {
         EXPECT_EQ(LessonState.LessonStep, step) << "no lesson tick inside the dialog";
         EXPECT_EQ(CreditPos, credit) << "no marquee tick inside the dialog";
     });
-    Form1->SavePicture1->Click();
+    Form1->PictureMenu1->SaveItem()->Click();
     EXPECT_EQ(LessonState.LessonStep, step) << "nor inside the handler after it";
     Advance(0);
     EXPECT_EQ(CreditPos, credit % 20 + 1) << "30 intervals passed: one tick";
@@ -190,7 +226,7 @@ TEST_P(FailedPictureSave, IsReportedInCzechAndTheCourseGoesOnWithNothingLost) {
     Advance(1000);
     const String target = GetParam().target(WorkDir());
     AnswerSaveDialog(target);
-    Form1->SavePicture1->Click();
+    Form1->PictureMenu1->SaveItem()->Click();
     ASSERT_EQ(reports_.size(), 1u);
     EXPECT_EQ(reports_[0].title, String("kresleni-grafu"));
     EXPECT_EQ(reports_[0].text, "Obrázek se nepodařilo uložit do souboru „" + target +
@@ -201,7 +237,7 @@ TEST_P(FailedPictureSave, IsReportedInCzechAndTheCourseGoesOnWithNothingLost) {
         Advance(1);
     EXPECT_EQ(RedPixels(Surface()), 359);
     AnswerSaveDialog(InWorkDir("jinam.png"));
-    Form1->SavePicture1->Click();
+    Form1->PictureMenu1->SaveItem()->Click();
     TBitmap saved(1, 1);
     saved.LoadFromFile(InWorkDir("jinam.png"));
     EXPECT_EQ(PictureDifferences(saved, Surface()), "");
@@ -210,7 +246,8 @@ TEST_P(FailedPictureSave, IsReportedInCzechAndTheCourseGoesOnWithNothingLost) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, FailedPictureSave, testing::ValuesIn(kFailedSaves), NameOfRow());
 
-// Failures that a test cannot bring about on demand, as the user reads them.
+// Failures that a test cannot bring about on demand, as the user reads them (the reason of
+// each system error is the platform's FileFailureReason, whose table is the platform's).
 TEST(SaveFailureMessages, AFullDiskAndAnUnforeseenErrorAreToldToo) {
     EXPECT_EQ(SaveFailureMessage("/media/usb/graf.png",
                                  std::make_error_code(std::errc::no_space_on_device)),
@@ -222,42 +259,5 @@ TEST(SaveFailureMessages, AFullDiskAndAnUnforeseenErrorAreToldToo) {
                   String::fromStdString(unforeseen.message()) + // in the system's language
                   ". Obrázek na ploše zůstává, můžete ho uložit jinam.");
 }
-
-// Every system error that the report names in words of its own, the less common ones
-// included: the reason in the sentence that the learner reads.
-struct SaveErrorReason {
-    const char* name;
-    int error;
-    const char* reason;
-};
-
-class SaveFailureReason : public testing::TestWithParam<SaveErrorReason> {};
-
-TEST_P(SaveFailureReason, IsToldInCzechInTheReport) {
-    const std::error_code code(GetParam().error, std::generic_category());
-    EXPECT_EQ(SaveFailureMessage("/home/žák/Obrázky/graf.png", code),
-              "Obrázek se nepodařilo uložit do souboru „/home/žák/Obrázky/graf.png“: " +
-                  String(GetParam().reason) +
-                  ". Obrázek na ploše zůstává, můžete ho uložit jinam.");
-}
-
-const SaveErrorReason kSaveErrorReasons[] = {
-
-    SaveErrorReason{"access_denied", EACCES, "do této složky nelze zapisovat"},
-    SaveErrorReason{"operation_not_permitted", EPERM, "do této složky nelze zapisovat"},
-    SaveErrorReason{"read_only_file_system", EROFS, "do této složky nelze zapisovat"},
-    SaveErrorReason{"no_space_left", ENOSPC, "na disku není dost místa"},
-    SaveErrorReason{"file_too_large", EFBIG, "na disku není dost místa"},
-#ifdef EDQUOT // POSIX's; Windows has no quotas of that name
-    SaveErrorReason{"disk_quota_exceeded", EDQUOT, "na disku není dost místa"},
-#endif
-    SaveErrorReason{"no_such_folder", ENOENT, "taková složka neexistuje"},
-    SaveErrorReason{"a_file_where_a_folder_should_be", ENOTDIR, "taková složka neexistuje"},
-    SaveErrorReason{"name_of_a_folder", EISDIR, "pod tímto jménem už je složka"},
-    SaveErrorReason{"name_too_long", ENAMETOOLONG, "jméno souboru je příliš dlouhé"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Errors, SaveFailureReason, testing::ValuesIn(kSaveErrorReasons),
-                         NameOfRow());
 
 } // namespace

@@ -36,8 +36,8 @@ TEST_F(Startup, WindowCaptionsSizesAndWidgetsAfterCreation) {
         Bounds bounds;
     };
     for (const auto& [control, bounds] :
-         {Place{Form1->Image1, {0, 0, 425, 457}}, Place{Form1->Memo1, {424, 31, 360, 426}},
-          Place{Form1->Button1, {424, 0, 360, 33}}})
+         {Place{Form1->Image1, {0, 0, kSurfaceWidth, kSurfaceHeight}},
+          Place{Form1->Memo1, {424, 31, 360, 426}}, Place{Form1->Button1, {424, 0, 360, 33}}})
         EXPECT_EQ(Bounds({control->Left(), control->Top(), control->Width(), control->Height()}),
                   bounds);
     EXPECT_EQ(Form1->Memo1->Font().Height, -13);

@@ -556,7 +556,7 @@ TEST_P(HistoryWhileADialogWaits, TheSaveDialogRefusesTheJump) {
         during = Capture();
         return std::nullopt;
     });
-    Form1->SavePicture1->Click();
+    Form1->PictureMenu1->SaveItem()->Click();
     SetSaveFileNamePrompt({});
     EXPECT_EQ(Differences(during, before_), "");
     EXPECT_TRUE(reports_.empty());

@@ -113,22 +113,22 @@ TEST_F(Projector, F11GoesFullScreenAtTheFittingStepAndBackToTheWindowAsItWas) {
     EXPECT_LE(OuterOnScreen().height(), kTestScreenHeight);
 }
 
-// The surface's picture is the course's at every zoom: saved and copied, it keeps 425 × 457.
+// The surface's picture is the course's at every zoom: saved and copied, it keeps its size.
 TEST_F(Projector, SavedAndCopiedPicturesKeepTheirSize) {
     Click();
     Advance(300);
     Form1->SetZoom(200);
     const String file = WorkDir() + "/graf.png";
     SetSaveFileNamePrompt([&](const TSaveDialog&) { return std::optional<String>(file); });
-    Form1->SavePicture1->Click();
+    Form1->PictureMenu1->SaveItem()->Click();
     SetSaveFileNamePrompt({});
     TBitmap saved(1, 1);
     saved.LoadFromFile(file);
-    EXPECT_EQ(QSize(saved.Width(), saved.Height()), QSize(425, 457));
-    Form1->CopyPicture1->Click();
+    EXPECT_EQ(QSize(saved.Width(), saved.Height()), QSize(kSurfaceWidth, kSurfaceHeight));
+    Form1->PictureMenu1->CopyItem()->Click();
     TBitmap copied(1, 1);
     ASSERT_TRUE(Clipboard().GetPicture(copied));
-    EXPECT_EQ(QSize(copied.Width(), copied.Height()), QSize(425, 457));
+    EXPECT_EQ(QSize(copied.Width(), copied.Height()), QSize(kSurfaceWidth, kSurfaceHeight));
 }
 
 // The credit line is placed in the window's designed pixels, so zoomed it stays on the

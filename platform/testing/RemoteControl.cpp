@@ -8,7 +8,9 @@
 #include <QMouseEvent>
 #include <QSocketNotifier>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <unistd.h>
@@ -60,6 +62,8 @@ class RemoteControl::Reader {
             window->resize(words[1].toInt(), words[2].toInt());
         else if (command == u"close")
             form_.Close();
+        else if (command == u"keys" && words.size() >= 3)
+            return PressKeys(*window, words[1], words.mid(2).join(u' '));
         else
             return QString();
         return QStringLiteral("ok");
@@ -78,6 +82,20 @@ class RemoteControl::Reader {
         QApplication::sendEvent(button, &down);
         QApplication::sendEvent(button, &up);
         return QStringLiteral("pressed");
+    }
+
+    // The keys go to the control named `name` (its accessible name) as to the one with the
+    // focus: it handles them itself. A compositor gives a window that has had no input no
+    // keyboard focus, and so the window's shortcuts take no keys sent this way.
+    static QString PressKeys(QWidget& window, const QString& keys, const QString& name) {
+        const auto named = window.findChildren<QWidget*>();
+        const auto control = std::find_if(named.begin(), named.end(), [&](const QWidget* widget) {
+            return widget->accessibleName() == name;
+        });
+        if (control == named.end())
+            return QStringLiteral("no control named ") + name;
+        QTest::keySequence(*control, QKeySequence(keys, QKeySequence::PortableText));
+        return QStringLiteral("ok");
     }
 
     static QString StateName(Qt::WindowStates state) {

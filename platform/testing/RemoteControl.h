@@ -17,6 +17,8 @@ class TForm;
 //   geometry   outer and client size, state     -> "outer 800x600 client 792x566 normal"
 //   maximize, restore, minimize                 -> "ok" (the window system answers later)
 //   resize W H the client area resized          -> "ok"
+//   keys K N   the keys K ("Down") pressed in the control whose accessible name is N,
+//              as if it had the focus           -> "ok", or "no control named N"
 //   close      the window closed, as its close button closes it -> "ok", and the
 //              program ends
 //

@@ -69,6 +69,7 @@ def wait_for(condition, seconds, what):
 
 descriptions = []  # the surface's announced descriptions
 told_messages = []  # what labels that announce their caption told
+notices = []  # the labels' announced descriptions: the strip's lesson, pause and notices
 menus = []  # popup menus as they were shown
 
 
@@ -77,8 +78,10 @@ def on_event(event):
     if event.type.startswith("object:property-change:accessible-description"):
         if source.getRoleName() == "image":
             descriptions.append(source.description)
-        elif source.getRoleName() == "label" and source.description:
-            told_messages.append(source.description)
+        elif source.getRoleName() == "label":
+            notices.append(source.description)
+            if source.description:
+                told_messages.append(source.description)
     elif event.type.startswith("object:state-changed:showing") and event.detail1 == 1:
         if source.getRoleName() == "popup menu":
             menus.append(source)
@@ -165,6 +168,10 @@ def button_enabled():
     return button.getState().contains(pyatspi.STATE_SENSITIVE)
 
 
+# The course at 4×: what is read here is what the lessons draw and tell, not their pace.
+xdotool("key", "alt+Up", "alt+Up")
+wait_for(lambda: speed is not None and speed.name == "4×", 5, "the speed box is not at 4×")
+
 for lesson, (description, announcements) in enumerate(LESSONS, start=1):
     before = len(descriptions)
     xdotool("mousemove", str(WX + 604), str(WY + 16), "click", "1")
@@ -214,6 +221,8 @@ if dialog:
     pump(0.5)
     xdotool("key", "Return")
 wait_for(lambda: os.path.exists(saved), 5, "nothing was saved as " + saved)
+wait_for(lambda: "Obrázek uložen: " + saved in notices, 5,
+         "the strip did not tell where the picture went")
 pump(1)
 if os.path.exists(saved):
     size = subprocess.run(["identify", "-format", "%wx%h", saved], capture_output=True,
@@ -232,7 +241,8 @@ if os.path.exists(saved):
           "%s pixels of the saved picture differ from the surface on the screen"
           % compared.stderr.strip())
 if not failures:
-    print("the picture: saved as graf.png in the pictures folder, the surface pixel for pixel")
+    print("the picture: saved as graf.png in the pictures folder, the surface pixel for pixel,"
+          " and the strip told where")
 
 
 def try_it_window():

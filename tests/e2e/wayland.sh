@@ -81,13 +81,20 @@ enabled() {
   [[ $ANSWER == yes ]]
 }
 disabled() { ! enabled; }
+# The course at 4× (two steps down the speed box): the surface is compared pixel for pixel,
+# not timed.
+ask keys Down Rychlost výuky
+ask keys Down Rychlost výuky
+[[ $ANSWER == ok ]] || fail "the remote control pressed no keys ($ANSWER)"
 limits=(10 25 12 12 15 15) # seconds each lesson may take, far above their length
+course_started=$SECONDS
 for lesson in 1 2 3 4 5 6; do
   ask press
   [[ $ANSWER == pressed ]] || fail "the button was not enabled for lesson $lesson ($ANSWER)"
   poll 3 disabled || fail "lesson $lesson did not disable the button"
   poll "${limits[lesson - 1]}" enabled || fail "lesson $lesson did not end within ${limits[lesson - 1]} s"
 done
+echo "course: six lessons in $((SECONDS - course_started)) s at 4x"
 ask press
 [[ $ANSWER == pressed ]] || fail "the seventh press found the button disabled"
 poll 3 disabled || fail "the seventh press did not disable the button"

@@ -27,6 +27,8 @@ eval "$(xdotool getwindowgeometry --shell "$WIN")"
 WX=$X WY=$Y
 echo "window shown after $((SECONDS - started)) s under memcheck"
 
+# The course at 4× (Alt+Up twice): memcheck looks at the memory, not at the pace.
+xdotool windowfocus --sync "$WIN" key alt+Up alt+Up
 limits=(60 60 60 60 90 90) # seconds each lesson may take under memcheck
 for lesson in 1 2 3 4 5 6; do
   take_lesson "${limits[lesson - 1]}" "lesson $lesson under memcheck" 30

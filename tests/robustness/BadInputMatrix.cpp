@@ -477,6 +477,11 @@ std::vector<std::string> LinesStartingWith(const std::string& text, const std::s
     return lines;
 }
 
+// The lesson files that each row replaces in turn: all nine, or under other regional
+// settings, where only the system's description of the error can change and it is the same
+// whichever file failed, the one that a tick loads twice, where every row reports.
+std::vector<const char*> filesOfARow(LessonFile::All.begin(), LessonFile::All.end());
+
 // The figures of the whole table, printed once every row has run.
 struct Figures {
     int runs = 0, hangs = 0, crashes = 0, reports = 0;
@@ -492,10 +497,9 @@ class FiguresPrinter : public testing::Environment {
         if (figures.runs == 0)
             return;
         std::cout << "bad-input matrix: " << figures.runs << " runs (" << figures.inputs.size()
-                  << " kinds of bad input x " << LessonFile::All.size() << " files), "
-                  << figures.hangs << " hangs, " << figures.crashes << " crashes, "
-                  << figures.reports << " reports, at most " << figures.mostOpen
-                  << " open at once, slowest tick "
+                  << " kinds of bad input x " << filesOfARow.size() << " files), " << figures.hangs
+                  << " hangs, " << figures.crashes << " crashes, " << figures.reports
+                  << " reports, at most " << figures.mostOpen << " open at once, slowest tick "
                   << static_cast<double>(figures.slowestTickUs) / 1000.0 << " ms\n";
     }
 };
@@ -504,7 +508,7 @@ class BadInputMatrix : public testing::TestWithParam<BadInput> {};
 
 TEST_P(BadInputMatrix, EachLessonFileInTurnNeitherHangsNorCrashesNorPilesUpReports) {
     const BadInput& input = GetParam();
-    for (const char* file : LessonFile::All) {
+    for (const char* file : filesOfARow) {
         SCOPED_TRACE(file);
         TemporaryWorkingDirectory dir;
         fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::group_read |
@@ -606,10 +610,11 @@ int main(int argc, char* argv[]) {
     // toolkit sets the C library's locale from the environment there.
     std::setlocale(LC_ALL, "");
     testing::InitGoogleTest(&argc, argv);
-    // --rows-with-system-texts: only those rows, as the run under other regional settings
-    // needs; the others show texts of the program's own.
+    // --rows-with-system-texts: only those rows, each with one file, as the run under other
+    // regional settings needs; the others show texts of the program's own.
     if (argc == 2 && std::string_view(argv[1]) == "--rows-with-system-texts") {
         GTEST_FLAG_SET(filter, RowsWithSystemTexts());
+        filesOfARow = {LessonFile::AxesIntro};
     } else if (argc != 1) {
         std::cerr << "usage: " << argv[0] << " [--rows-with-system-texts] [GoogleTest flags]\n";
         return 2;

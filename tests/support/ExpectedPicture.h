@@ -3,6 +3,7 @@
 #include "Colors.h"
 #include "Font.h"
 #include "Image.h"
+#include "PictureMenu.h"
 #include "StringType.h"
 
 #include <cmath>
@@ -10,8 +11,6 @@
 #include <string>
 
 inline constexpr TColor kPaleYellow = 0x00E1FFFF;
-inline constexpr int kSurfaceWidth = 425;
-inline constexpr int kSurfaceHeight = 457;
 
 // The picture a lesson must leave, drawn pixel by pixel from the course's own numbers.
 // Texts, whose glyphs are the font's, are set with the canvas's TextOut.

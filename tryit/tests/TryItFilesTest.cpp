@@ -1,6 +1,7 @@
 // The learner's code kept between sessions, and saved to and opened from .cpp files.
 #include "tryit/TryItFiles.h"
 
+#include "Clipboard.h"
 #include "ExpectedPicture.h"
 #include "Keyboard.h"
 #include "TextFile.h"
@@ -130,15 +131,26 @@ namespace {
 TEST_F(TryItFiles, TheCanvasMenuSavesThePictureAndLeavesCtrlSToTheCode) {
     Open();
     RunToEnd("Image1->Canvas()->SetPixel(7, 7, clRed);");
-    EXPECT_EQ(TryItForm->SavePictureItem->ShortCut(), "");
+    EXPECT_EQ(TryItForm->PictureMenu->SaveItem()->ShortCut(), "");
     String picture = WorkDir() + "/graf.png";
     SetSaveFileNamePrompt([&](const TSaveDialog& dialog) {
         return dialog.Title == "Uložit obrázek" ? std::optional<String>(picture) : std::nullopt;
     });
-    TryItForm->SavePictureItem->Click();
+    TryItForm->PictureMenu->SaveItem()->Click();
     TBitmap saved(1, 1);
     saved.LoadFromFile(picture);
     EXPECT_EQ(PictureDifferences(saved, Canvas()), "");
+    EXPECT_EQ(Message(), "Obrázek uložen: " + picture);
+    TryItForm->PictureMenu->CopyItem()->Click();
+    EXPECT_EQ(Message(), String("Obrázek zkopírován do schránky"));
+    TBitmap copied(1, 1);
+    ASSERT_TRUE(Clipboard().GetPicture(copied));
+    EXPECT_EQ(PictureDifferences(copied, Canvas()), "");
+    picture = WorkDir() + "/chybí/graf.png";
+    TryItForm->PictureMenu->SaveItem()->Click();
+    EXPECT_EQ(Message(), "Obrázek se nepodařilo uložit do souboru „" + picture +
+                             "“: taková složka neexistuje.");
+    picture = WorkDir() + "/graf.png";
     std::filesystem::remove(picture.toStdString());
     PressKeys(*TryItForm, "Ctrl+S");
     EXPECT_FALSE(std::filesystem::exists(picture.toStdString())) << "Ctrl+S asked for the code";

@@ -46,7 +46,7 @@ TEST_F(TryItRun, OpensFromTheMenuTheShortcutAndTheStripWithTheEditorFocused) {
 
 TEST_F(TryItRun, StartsFromACopyOfTheCoursePictureOrTheSurfaceLessonOneLeaves) {
     Open();
-    TBitmap beforeLesson1(425, 457);
+    TBitmap beforeLesson1(kSurfaceWidth, kSurfaceHeight);
     beforeLesson1.Assign(Canvas());
     TryItForm->Close();
     ASSERT_GE(ClickAndFinish(), 0);
@@ -69,7 +69,7 @@ TEST_F(TryItRun, StartsFromACopyOfTheCoursePictureOrTheSurfaceLessonOneLeaves) {
 
 TEST_F(TryItRun, EveryRunStartsFromTheStartingPicture) {
     Open();
-    TBitmap start(425, 457);
+    TBitmap start(kSurfaceWidth, kSurfaceHeight);
     start.Assign(Canvas());
     RunToEnd(kThreePixels);
     EXPECT_EQ(Pixels(Canvas(), clRed), 3);
@@ -90,8 +90,8 @@ TEST_F(TryItRun, TheExerciseDrawsTheCourseSineOnTheCoursePicture) {
     TryItForm->CleanButton->Click();
     RunToEnd(StarterProgram());
     EXPECT_EQ(Pixels(Canvas(), clRed), 359);
-    for (int y = 0; y < 457; ++y) {
-        for (int x = 0; x < 425; ++x) {
+    for (int y = 0; y < kSurfaceHeight; ++y) {
+        for (int x = 0; x < kSurfaceWidth; ++x) {
             if (Canvas().Canvas()->Pixel(x, y) == clRed) {
                 ASSERT_EQ(Form1->Image1->Picture()->Canvas()->Pixel(x, y), clRed) << x << ", " << y;
             }
