@@ -24,12 +24,20 @@ set_dpi 96
   fail "the course picture was not written: $(cat "$WORK/reference.log")"
 convert "$WORK/reference.png" -crop 424x457+0+0 +repage -filter point -resize 200% \
   "$WORK/reference-doubled.png"
+start_app "$TEXTS"
+w96=$WW h96=$WH
+kill "$APP_PID"
+wait "$APP_PID" 2>/dev/null || true
+APP_PID=
 
 set_dpi "$dpi"
 start_app "$TEXTS"
-# The window's client at 96 dpi is 792 x 566 (its outer 800 x 600 less Windows' frame).
-[[ "$WW x $WH" == "1584 x 1132" ]] ||
-  fail "at $dpi dpi the client is $WW x $WH device pixels, expected twice 792 x 566"
+# Without a window manager the X window is Windows' window less its caption, whose height
+# grows with the dpi, but by less than the window: the client is twice as wide as at 96 dpi,
+# and at least twice as high, short of twice the designed outer height of 600.
+((WW == 2 * w96 && WH >= 2 * h96 && WH < 1200)) ||
+  fail "at $dpi dpi the client is $WW x $WH device pixels, at 96 dpi $w96 x $h96: not twice"
+E2E_SCALE=2
 xdotool windowactivate --sync "$WIN" 2>/dev/null || true
 finish_lessons_at_once 1 2 3 4 5 6
 doubled_surface() {
