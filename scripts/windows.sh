@@ -13,8 +13,10 @@ scripts/install-deps.sh
 scripts/install-windows-deps.sh
 scripts/build-windows-qt.sh
 
+start=$SECONDS
 cmake --preset windows >/dev/null
 cmake --build --preset windows
+built=$SECONDS
 # One Wine server for the whole run: each test program then starts in about a second.
 build/windows/wine-run.sh cmd /c exit 0 # makes the build's Wine prefix on a first run
 # and those of the tests that show windows, which are theirs alone (tests/windows)
@@ -33,6 +35,7 @@ trap 'unit_server -k 2>/dev/null || true' EXIT
 # program's listing may take on a loaded machine: they are started here, once.
 build/windows/wine-run.sh cmd /c exit 0
 ctest --preset windows "$@"
+tested=$SECONDS
 
 version=$(sed -n 's/^project(KresleniGrafu VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 scripts/package-windows.sh build/windows "$version"
@@ -44,4 +47,5 @@ KG_WINEPREFIX=$root/build/windows/wine-installer \
   "$root/build/windows/wine-run.sh" "$root/lessons/texts" \
   "$root/build/windows/kresleni-grafu-$version-setup.exe" \
   "$root/build/windows/tests/windows/kg_course_picture.exe"
-echo "Windows: built, tested under Wine and packaged in $((SECONDS / 60)) min $((SECONDS % 60)) s"
+echo "Windows: built in $((built - start)) s, tested under Wine in $((tested - built)) s, packaged" \
+  "and the installer tested in $((SECONDS - tested)) s; $((SECONDS / 60)) min $((SECONDS % 60)) s in all"
