@@ -11,32 +11,11 @@ floor=$(realpath "$2")
 rounds=${3:-10}
 other=${4:+$(realpath "$4")}
 source "$(dirname "$0")/xserver.sh"
+source "$(dirname "$0")/startup-lib.sh"
 cd "$(dirname "$0")/../lessons/texts"
 results=$(mktemp)
 trap 'rm -f "$results" "$results.log"; stop_x_server' EXIT
 start_x_server
-
-# measure <label> <program> <caption>: one run, as "<label> <ms to the window> <peak KiB>".
-measure() {
-  local start shown pid peak
-  start=$(date +%s%N)
-  "$2" >"$results.log" 2>&1 &
-  pid=$!
-  until xdotool search --onlyvisible --name "^$3\$" >/dev/null 2>&1; do
-    if (($(date +%s%N) - start > 20000000000)); then
-      echo "$1: no window within 20 s" >&2
-      cat "$results.log" >&2
-      exit 1
-    fi
-    sleep 0.002
-  done
-  shown=$(date +%s%N)
-  sleep 2 # the first repaints (and the program's marquee) run meanwhile
-  peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  echo "$1 $(((shown - start) / 1000000)) $peak" | tee -a "$results"
-}
 
 for ((round = 1; round <= rounds; round++)); do
   runs=(program floor)
@@ -50,10 +29,6 @@ for ((round = 1; round <= rounds; round++)); do
   done
 done
 
-# median and range of column $2 for label $1
-stats() { awk -v l="$1" -v c="$2" '$1 == l { print $c }' "$results" | sort -n |
-  awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
-                            printf "%s %s %s\n", m, v[1], v[NR] }'; }
 read -r pt ptmin ptmax < <(stats program 2)
 read -r ft ftmin ftmax < <(stats floor 2)
 read -r pm pmmin pmmax < <(stats program 3)

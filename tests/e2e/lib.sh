@@ -136,16 +136,20 @@ expect_pixel() {
   [[ $got == "$3" ]] || fail "pixel ($1, $2) is $got, expected $3 ($4)"
 }
 
-# The button's caption is black when the button is enabled and grey when it is not.
+# The button's caption is black when the button is enabled and grey when it is not. On a
+# screen that scales the window by a whole E2E_SCALE (1 if not set), its place scales too.
 button_enabled() {
   shot
-  local darkest
-  darkest=$(convert "$WORK/shot.png" -crop "300x20+$((WX + 454))+$((WY + 6))" +repage \
-    -colorspace gray -format '%[fx:int(255*minima)]' info:)
+  local darkest s=${E2E_SCALE:-1}
+  darkest=$(convert "$WORK/shot.png" -crop "$((s * 300))x$((s * 20))+$((WX + s * 454))+$((WY + s * 6))" \
+    +repage -colorspace gray -format '%[fx:int(255*minima)]' info:)
   ((darkest < 60))
 }
 
-click_button() { xdotool mousemove "$((WX + 604))" "$((WY + 16))" click 1; }
+click_button() {
+  local s=${E2E_SCALE:-1}
+  xdotool mousemove "$((WX + s * 604))" "$((WY + s * 16))" click 1
+}
 
 # How many of the credit line's 20 character cells hold ink (a dark pixel) in the latest
 # screenshot, for the line placed by the outer size $1 x $2 (Form1.Width, Form1.Height).

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, as a teacher uses it for a classroom: installed silently
 # (/S) for the user alone, without an administrator, into the user's own programs folder,
-# with a Start-menu entry and an entry in the user's Apps list; the program started as that
-# entry starts it finds its lesson texts and draws the course's picture pixel for
-# pixel (the picture that the build's kg_course_picture leaves); uninstalled silently, it
-# leaves no file behind but the learner's own kept code.
-#   installer.sh <wine-run.sh> <lesson texts> <setup.exe> <kg_course_picture.exe>
+# with a Start-menu entry and an entry in the user's Apps list; the program started from that
+# entry finds its lesson texts and draws the course's picture pixel for pixel (the picture
+# that the build's kg_course_picture leaves); uninstalled silently, it leaves no file behind
+# but the learner's own kept code. Run under Czech settings (see the Start-menu entry below):
+#   tests/in-locale.sh cs_CZ.UTF-8 installer.sh <wine-run.sh> <lesson texts> <setup.exe> \
+#     <kg_course_picture.exe>
 source "$(dirname "$0")/../e2e/lib.sh"
 wine_run=$APP setup=$3 picture_tool=$4
 export WINEPREFIX=${KG_WINEPREFIX:-$(dirname "$wine_run")/wine}
@@ -32,13 +33,16 @@ winepath_of() { "$wine_run" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 iconv -f UTF-16 -t UTF-8 "$WORK/apps.reg" | grep -q '"DisplayName"="Kreslení grafů"' ||
   fail "the Apps list's entry is not named 'Kreslení grafů': $(iconv -f UTF-16 -t UTF-8 "$WORK/apps.reg")"
 
-# The Start-menu entry points at the installed program; it is started as the entry starts
-# it, in its own folder. (Wine 8 does not open a .lnk through ShellExecute here: "File not
-# found"; Windows does.)
-strings -el "$shortcut" | grep -qx 'kresleni-grafu.exe' || fail "the Start-menu entry does not name kresleni-grafu.exe"
-(cd "$programs" && exec "$wine_run" kresleni-grafu.exe) >/dev/null 2>&1 &
+# The program started from its Start-menu entry, as Explorer starts it: the shortcut opened
+# through the shell (start.exe: ShellExecuteEx, which reads the .lnk's target and working
+# folder). Wine writes a shortcut's target in the ANSI code page alone, and starts it from
+# that: a Czech system's code page 1250 holds every letter of "Kreslení grafů", an English
+# one's 1252 no "ů". When the target is not found, start.exe shows a message box and waits:
+# the timeout is a hang guard only.
+timeout 120 "$wine_run" start /unix "$shortcut" >"$WORK/start.log" 2>&1 ||
+  fail "the Start-menu entry did not start the program: $(cat "$WORK/start.log")"
 WIN=$(timeout 60 xdotool search --sync --onlyvisible --name '^Kreslení grafů$' | head -1) ||
-  fail "the installed program showed no window within 60 s"
+  fail "the program started from its Start-menu entry showed no window within 60 s"
 APP_PID=$(xdotool getwindowpid "$WIN")
 measure
 xdotool windowactivate --sync "$WIN" 2>/dev/null || true
@@ -63,4 +67,4 @@ poll 60 gone || fail "the uninstaller left $(find "$programs" | head -5)"
 [[ ! -e $shortcut ]] || fail "the uninstaller left the Start-menu entry"
 ! "$wine_run" reg query "$apps_key" >/dev/null 2>&1 || fail "the uninstaller left the Apps entry"
 [[ -f $kept ]] || fail "the uninstaller removed the learner's kept code"
-echo "installer: installed per user without an administrator, with its Start-menu and Apps entries; started in its folder it drew the course's picture pixel for pixel; uninstalled, it left only the learner's code"
+echo "installer: installed per user without an administrator, with its Start-menu and Apps entries; started from its Start-menu entry it drew the course's picture pixel for pixel; uninstalled, it left only the learner's code"
