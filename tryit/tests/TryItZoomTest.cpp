@@ -80,18 +80,18 @@ TEST_F(TryItZoom, ThePictureKeepsItsSize) {
     PressKeys(form, "Ctrl++");
     PressKeys(form, "Ctrl++");
     ASSERT_EQ(form.Zoom(), 150);
-    EXPECT_EQ(form.Surface->Width(), 425) << "in designed pixels";
+    EXPECT_EQ(form.Surface->Width(), kSurfaceWidth) << "in designed pixels";
     const String file = WorkDir() + "/muj-graf.png";
     SetSaveFileNamePrompt([&](const TSaveDialog&) { return std::optional<String>(file); });
-    form.SavePictureItem->Click();
+    form.PictureMenu->SaveItem()->Click();
     TBitmap saved(1, 1);
     saved.LoadFromFile(file);
-    EXPECT_EQ(QSize(saved.Width(), saved.Height()), QSize(425, 457));
+    EXPECT_EQ(QSize(saved.Width(), saved.Height()), QSize(kSurfaceWidth, kSurfaceHeight));
     EXPECT_EQ(saved.Canvas()->Pixel(10, 10), clRed);
-    form.CopyPictureItem->Click();
+    form.PictureMenu->CopyItem()->Click();
     TBitmap copied(1, 1);
     ASSERT_TRUE(Clipboard().GetPicture(copied));
-    EXPECT_EQ(QSize(copied.Width(), copied.Height()), QSize(425, 457));
+    EXPECT_EQ(QSize(copied.Width(), copied.Height()), QSize(kSurfaceWidth, kSurfaceHeight));
 }
 
 // The try-it window's zoom comes back at the next start, apart from the course window's.
