@@ -131,7 +131,7 @@ const std::vector<Fact> kFacts = {
                          ? ""
                          : "the surface is larger"});
      }},
-    {"t1_3.txt", "Výšku plochy zná až FormCreate (457 / 2 dá 228)", 2,
+    {"t1_3.txt", "Výšku zná až FormCreate (457 / 2 je v int 228)", 2,
      [] {
          return All(
              {Form1->Image1->Height() == 457 ? "" : "another height",
@@ -223,7 +223,7 @@ const std::vector<Fact> kFacts = {
                  return r;
          return LabelAt(15, 400, "-0,9");
      }},
-    {"t4_5.txt", "y - 8 zvedne číslice do výšky značky", 4,
+    {"t4_5.txt", "y - 8 je zvedne na úroveň značky", 4,
      [] {
          // Labels of a digit each, by the row of their mark: their box's top 8 rows above
          // it, and the mark's row among the rows of their ink, left of the marks.
@@ -251,9 +251,9 @@ const std::vector<Fact> kFacts = {
      [] {
          return All({Is(40, 228, clBlack), Equal(CurveRows(40, 40, clRed), {}, "red at 0°")});
      }},
-    {"t1_5.txt", "Interval Timer5 (5 ms) systém prodlouží na 10 ms", 5,
+    {"t1_5.txt", "Timer5 (5 ms) netiká častěji než po 10 ms", 5,
      [] { return Form1->Timer5->Interval() == 5u ? "" : "another interval"; }},
-    {"t1_5.txt", "při 1× se tlačítko uvolní nejdřív 3,59 s po prvním bodu", 5,
+    {"t1_5.txt", "při 1× je tlačítko aktivní nejdřív 3,59 s po prvním bodu", 5,
      [] {
          // The course runs at 1×, and on the virtual clock every tick comes at the least
          // spacing, 10 ms.
@@ -261,7 +261,7 @@ const std::vector<Fact> kFacts = {
          return All({Form1->CoursePace->GetSpeed() == TimePace::Speed{1, 1} ? "" : "not at 1×",
                      curveMs == 3590 ? "" : std::to_string(curveMs) + " ms"});
      }},
-    {"t1_6.txt", "první bod je (41, 28)", 6, [] { return Is(41, 28, clBlue); }},
+    {"t1_6.txt", "první bod (1°) je (41, 28)", 6, [] { return Is(41, 28, clBlue); }},
     {"t1_6.txt", "v (130, 228) a (310, 228), bod pro 180° dole v (220, 428)", 6,
      [] {
          return All({Is(130, 228, clBlue), Is(310, 228, clBlue), Is(220, 428, clBlue)});
