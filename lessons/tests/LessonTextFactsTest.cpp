@@ -5,6 +5,8 @@
 #include "lessons/LessonFiles.h"
 #include "lessons/LessonState.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -147,7 +149,7 @@ const std::vector<Fact> kFacts = {
          return All({Is(40, 9, clWhite), Is(40, 10, clBlack), Is(40, 232, clBlack),
                      Is(40, 446, clBlack), Is(40, 447, clWhite)});
      }},
-    {"t1_3.txt", "Timer2 zavolá obsluhu Timer2Timer 0,1 s po stisku tlačítka, pak každých 5000 ms",
+    {"t1_3.txt", "Timer2 zavolá obsluhu Timer2Timer 100 ms po stisku tlačítka, pak každých 5000 ms",
      2,
      [] {
          // The button comes back on a tick: the ticks came 100 ms after the click and then
@@ -251,7 +253,7 @@ const std::vector<Fact> kFacts = {
      [] {
          return All({Is(40, 228, clBlack), Equal(CurveRows(40, 40, clRed), {}, "red at 0°")});
      }},
-    {"t1_5.txt", "Timer5 (5 ms) netiká častěji než po 10 ms", 5,
+    {"t1_5.txt", "Timer5 má interval 5 ms, ale tiká nejvýš jednou za 10 ms", 5,
      [] { return Form1->Timer5->Interval() == 5u ? "" : "another interval"; }},
     {"t1_5.txt", "při 1× je tlačítko aktivní nejdřív 3,59 s po prvním bodu", 5,
      [] {
@@ -332,6 +334,26 @@ TEST_F(LessonTextFacts, AfterTheLastLessonOnlyStartingAgainShowsAnythingNew) {
     Click();
     EXPECT_EQ(LessonState.LessonNumber, 1);
     EXPECT_TRUE(reports_.empty());
+}
+
+// t1_6 sends the learner to its two exercises by their numbers in the try-it window's list,
+// which takes the built-in exercises in the order of their file names.
+TEST(LessonTextFactsOfTheExercises, TheExercisesThatTheLastTextNamesAreTheRightOnes) {
+    const std::string t16 = Flattened(ShippedLessonBytes("t1_6.txt"));
+    ASSERT_NE(t16.find("jako úlohy 4 a 5"), std::string::npos) << "t1_6 no longer says this";
+    std::vector<std::string> names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(KG_LESSON_TEXTS_DIR) / "ulohy"))
+        if (entry.path().extension() == ".txt")
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_GE(names.size(), 5u);
+    const auto titled = [](const std::string& name, const std::string& title) {
+        return ShippedLessonBytes("ulohy/" + name).find("Název: " + title + "\n") !=
+               std::string::npos;
+    };
+    EXPECT_TRUE(titled(names[3], "Sinusovka spojená čarou")) << names[3];
+    EXPECT_TRUE(titled(names[4], "Sin(2 * Angle)")) << names[4];
 }
 
 } // namespace
