@@ -91,7 +91,7 @@ String Reflowed(const String& text) {
     return flowing;
 }
 
-// The task beside the code, and the exercise's buttons for an exercise only.
+// The task below the code, and the exercise's buttons for an exercise only.
 void ShowTask(TTryItForm& form) {
     const ReadyExercise* ready = ChosenExercise(form);
     const String task =
@@ -288,7 +288,7 @@ void ShowChosenStart(TTryItForm& form) {
                                    : String("Výchozí obrázek úlohy: obrázek kurzu po lekci %1.")
                                          .arg(ready->exercise.startLesson);
     ShowOnSurface(form, *form.StartingPicture, form.StartingDescription);
-    Say(form, String("Úloha %1 z %2: %3. Zadání je vpravo, F6 řešení zkontroluje.")
+    Say(form, String("Úloha %1 z %2: %3. Zadání je dole, F6 řešení zkontroluje.")
                   .arg(Work(form).chosen + 1)
                   .arg(Work(form).set.exercises.size())
                   .arg(ready->exercise.title));

@@ -4,6 +4,7 @@
 #include "Clipboard.h"
 #include "ExpectedPicture.h"
 #include "Keyboard.h"
+#include "Scrolling.h"
 #include "TryItFixture.h"
 #include "WholeFile.h"
 #include "controls/CourseHistory.h"
@@ -93,6 +94,19 @@ TEST_F(TryItExercises, TheFirstOpeningShowsTheFirstExerciseWhoseStartCodeDraws) 
     RunToEnd(TryItForm->Editor->Text());
     EXPECT_FALSE(SamePixels(Canvas(), *first.startPicture)) << "its start code draws";
     EXPECT_FALSE(Solved(1)) << "a run that is no check solves nothing";
+}
+
+// Each built-in task shows whole below the code, and so does the list's longest caption.
+TEST_F(TryItExercises, EachTaskShowsWholeWithoutScrolling) {
+    OpenAtTheLesson();
+    const int count = static_cast<int>(TryItForm->Exercises->set.exercises.size());
+    ASSERT_GT(count, 0);
+    for (int number = 1; number <= count; ++number) {
+        SCOPED_TRACE(number);
+        Choose(number);
+        EXPECT_TRUE(ShowsAllOfIt(*TryItForm->TaskView))
+            << Exercise(number).exercise.title.toStdString();
+    }
 }
 
 TEST_F(TryItExercises, FreeDrawingStaysTheFirstItemAsBefore) {
