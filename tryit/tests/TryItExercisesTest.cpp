@@ -6,6 +6,7 @@
 #include "Keyboard.h"
 #include "Scrolling.h"
 #include "TryItFixture.h"
+#include "Utf8Path.h"
 #include "WholeFile.h"
 #include "controls/CourseHistory.h"
 #include "exercises/PictureComparison.h"
@@ -68,7 +69,7 @@ class TryItExercises : public TryItFixture {
     }
     // A file's text as UTF-8, as the program writes it; "(none)" when there is no such file.
     static String Read(const String& file) {
-        std::ifstream in(file.toStdString(), std::ios::binary);
+        std::ifstream in(PathOf(file), std::ios::binary);
         if (!in.is_open())
             return "(none)";
         return String::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
@@ -395,7 +396,7 @@ TEST_F(TryItExercises, TheResultIsCopiedAsALineAndTheProgressSavedAsText) {
 // A teacher's folder with a bad file among good ones: the good ones are the list, the bad
 // one is named with its reason, and the work in them is kept apart from the built-in set's.
 TEST_F(TryItExercises, ATeachersSetIsOpenedWithItsBadFilesListed) {
-    const fs::path set = WorkDir().toStdString() + "/sada";
+    const fs::path set = PathOf(WorkDir() + "/Žák 1/Úlohy čtvrtek"); // Czech letters, spaces
     fs::create_directories(set);
     std::ofstream(set / "a.txt") << "Název: Čtverec\nStart: čistá plocha\nZadání:\nNakreslete "
                                     "čtverec.\nŘešení:\nImage1->Canvas()->Rectangle(10, 10, 50, "
@@ -406,8 +407,7 @@ TEST_F(TryItExercises, ATeachersSetIsOpenedWithItsBadFilesListed) {
     OpenAtTheLesson();
     const String builtinCode = CodeFileOf(1);
     TryItForm->Editor->SetText("// vestavěná\n");
-    SetOpenFileNamePrompt(
-        [&](const TOpenDialog&) { return String::fromStdString((set / "a.txt").string()); });
+    SetOpenFileNamePrompt([&](const TOpenDialog&) { return TextOf(set / "a.txt"); });
     TryItForm->OpenSetButton->Click();
     ASSERT_EQ(TryItForm->Exercises->set.exercises.size(), 2U) << Message().toStdString();
     EXPECT_EQ(TryItForm->ExerciseBox->Text(), "Úloha 1 z 2: Čtverec");
