@@ -170,6 +170,18 @@ TEST_F(TryItExercises, TheCourseOffScreenLeavesTheCourseWindowAsItWas) {
     EXPECT_EQ(LessonState.LessonNumber, 2);
 }
 
+// The course window that draws the exercises' start pictures is never shown: while the try-it
+// window first opens and the pictures are drawn, a screen reader hears nothing from it (its
+// lesson label, its surface, its text), only from the two windows on the screen.
+TEST_F(TryItExercises, TheHiddenCourseWindowTellsAScreenReaderNothing) {
+    const AllAnnouncements heard;
+    ASSERT_TRUE(heard.Listening());
+    OpenAtTheLesson();
+    ASSERT_EQ(TryItForm->Exercises->set.problems.size(), 0U);
+    EXPECT_GT(heard.Count(), 0) << "the try-it window itself is heard";
+    EXPECT_EQ(heard.FromOtherWindows({Form1, TryItForm}), 0);
+}
+
 // Each way a check ends, in its own words; only a run to its end with every pixel right
 // solves the exercise.
 TEST_F(TryItExercises, TheCheckTellsEachOutcomeAndOnlyTheRightPictureSolves) {
