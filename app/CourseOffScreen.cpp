@@ -1,6 +1,7 @@
 #include "app/CourseOffScreen.h"
 
 #include "Application.h"
+#include "Form.h"
 #include "controls/CourseHistory.h"
 #include "graph/SurfaceDescription.h"
 #include "lessons/LessonSequencer.h"
@@ -65,6 +66,7 @@ const TBitmap* CourseOffScreen::After(int lesson) {
 
 void CourseOffScreen::Draw() {
     const SavedCourse saved;
+    const UnseenFormsScope unseen; // it tells a screen reader nothing
     auto course = std::make_unique<TForm1>(static_cast<FormHost&>(*Application));
     Form1 = course.get();
     NotingDispatcher dispatch;

@@ -1,5 +1,6 @@
 #include "exercises/ExerciseSet.h"
 
+#include "Utf8Path.h"
 #include "exercises/ProgramRun.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ std::variant<std::string, String> ReadBytes(const fs::path& path) {
 std::vector<fs::path> ExerciseFiles(const std::string& folder) {
     std::vector<fs::path> files;
     std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+    for (fs::directory_iterator entry(PathFromUtf8(folder), error), end; !error && entry != end;
          entry.increment(error))
         if (entry->path().extension() == ".txt" && !entry->is_directory(error))
             files.push_back(entry->path());
@@ -77,7 +78,7 @@ ExerciseSet LoadExerciseFolder(const std::string& folder, const ProgramSetting& 
                                const CoursePictures& coursePictures, RunLimits limits) {
     ExerciseSet set;
     for (const fs::path& path : ExerciseFiles(folder)) {
-        const String name = String::fromStdString(path.filename().string());
+        const String name = TextOf(path.filename());
         auto bytes = ReadBytes(path);
         auto ready =
             std::holds_alternative<String>(bytes)

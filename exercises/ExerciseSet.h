@@ -40,8 +40,8 @@ std::variant<ReadyExercise, String> PrepareExercise(std::string_view bytes,
                                                     const CoursePictures& coursePictures,
                                                     RunLimits limits = {});
 
-// Every "*.txt" file of a folder made ready, in the order of their names; a file that gives
-// no exercise is listed with its reason and the rest are read all the same. A folder that
-// cannot be read gives an empty set.
+// Every "*.txt" file of a folder (named in UTF-8) made ready, in the order of their names; a
+// file that gives no exercise is listed with its reason and the rest are read all the same. A
+// folder that cannot be read gives an empty set.
 ExerciseSet LoadExerciseFolder(const std::string& folder, const ProgramSetting& setting,
                                const CoursePictures& coursePictures, RunLimits limits = {});

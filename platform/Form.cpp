@@ -52,7 +52,17 @@ class ZoomWheelFilter : public QObject {
     int eighths_ = 0;
 };
 
+int unseenScopes = 0;
+
 } // namespace
+
+UnseenFormsScope::UnseenFormsScope() {
+    ++unseenScopes;
+}
+
+UnseenFormsScope::~UnseenFormsScope() {
+    --unseenScopes;
+}
 
 // The window. It keeps an overlay of what the form's canvas drew and shows it until
 // a repaint that the form did not ask for itself clears that part. Qt answers the window
@@ -176,6 +186,8 @@ class TForm::View : public QWidget {
 };
 
 TForm::TForm(FormHost& host) : host_(host), view_(std::make_unique<View>(*this)) {
+    if (unseenScopes > 0)
+        SetUnheard(*view_);
     font_.Name = QStringLiteral("Tahoma");
     font_.SetSize(8);
     font_.Color = clWindowText();

@@ -14,6 +14,16 @@
 class QWidget;
 class TControl;
 
+// While one lives, the forms made are windows that are never shown, made only for what they
+// draw: neither they nor their controls tell a screen reader anything.
+class UnseenFormsScope {
+  public:
+    UnseenFormsScope();
+    UnseenFormsScope(const UnseenFormsScope&) = delete;
+    UnseenFormsScope& operator=(const UnseenFormsScope&) = delete;
+    ~UnseenFormsScope();
+};
+
 // A top-level window. Its Width and Height are the outer size, frame and title bar
 // included; setting them sizes the window as it first comes up, and from then on the
 // user and the window manager size it. Its own Canvas draws straight onto the client

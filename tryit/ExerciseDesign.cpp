@@ -1,20 +1,26 @@
-// The try-it window's exercise column, right of the code: the list, the task and the check's
-// buttons.
+// The try-it window's exercise band, below the run's row and the message line: on the left the
+// list and the task, as wide as the canvas and most of the code, on the right the check's
+// buttons in pairs, and at the foot of them the button that opens a teacher's set.
 #include "tryit/ExercisePanel.h"
 #include "tryit/TryItForm.h"
 
 namespace {
 
-constexpr int kLeft = 880, kWidth = 292, kHalf = 143, kRight = kLeft + kWidth - kHalf;
-constexpr int kRowHeight = 28, kTaskTop = 34, kTaskHeight = 300;
-constexpr int kButtonsTop = kTaskTop + kTaskHeight + 6, kRowStep = kRowHeight + 6;
+// The band starts below the message line, which ends at 523, and fills the window's width.
+constexpr int kTop = 531, kBottom = kTryItClientHeight - 8, kRowHeight = 28;
+constexpr int kRowStep = kRowHeight + 6;
+constexpr int kHalf = 122, kButtonsWidth = 2 * kHalf + 6;
+constexpr int kButtonsLeft = kTryItClientWidth - 8 - kButtonsWidth,
+              kRight = kButtonsLeft + kHalf + 6;
+constexpr int kLeft = 8, kLabelWidth = 52, kTaskWidth = kButtonsLeft - 8 - kLeft;
+constexpr int kTaskTop = kTop + kRowStep;
 
 template <class Handler> TNotifyEvent On(TTryItForm* form, Handler handler) {
     return [form, handler](TObject*) { handler(*form); };
 }
 
 TButton* Place(TButton* button, int left, int row, const char* caption, const char* hint) {
-    button->SetBounds(left, kButtonsTop + row * kRowStep, kHalf, kRowHeight);
+    button->SetBounds(left, kTop + row * kRowStep, kHalf, kRowHeight);
     button->SetCaption(caption);
     button->SetAccessibleName(String(caption).remove('&'));
     button->SetHint(hint);
@@ -25,10 +31,10 @@ TButton* Place(TButton* button, int left, int row, const char* caption, const ch
 
 void TTryItForm::DesignExercisePanel() {
     ExerciseLabel = Own<TLabel>(*this);
-    ExerciseLabel->SetBounds(kLeft, 0, 52, kRowHeight);
+    ExerciseLabel->SetBounds(kLeft, kTop, kLabelWidth, kRowHeight);
     ExerciseLabel->SetCaption("Ú&loha:");
     ExerciseBox = Own<TComboBox>(*this);
-    ExerciseBox->SetBounds(kLeft + 52, 0, kWidth - 52, kRowHeight);
+    ExerciseBox->SetBounds(kLeft + kLabelWidth, kTop, kTaskWidth - kLabelWidth, kRowHeight);
     ExerciseLabel->SetFocusControl(*ExerciseBox);
     ExerciseBox->SetItems({"Volné kreslení"});
     ExerciseBox->SetItemIndex(0);
@@ -37,11 +43,11 @@ void TTryItForm::DesignExercisePanel() {
     ExerciseBox->SetOnChange([this](TObject*) { ChooseExercise(*this, ExerciseBox->ItemIndex()); });
     ExerciseBox->SetTabOrder(8);
     TaskView = Own<TTextBrowser>(*this);
-    TaskView->SetBounds(kLeft, kTaskTop, kWidth, kTaskHeight);
+    TaskView->SetBounds(kLeft, kTaskTop, kTaskWidth, kBottom - kTaskTop);
     TaskView->SetAccessibleName("Zadání úlohy");
     TaskView->SetTabOrder(9);
 
-    CheckButton = Place(Own<TButton>(*this), kLeft, 0, "&Zkontrolovat",
+    CheckButton = Place(Own<TButton>(*this), kButtonsLeft, 0, "&Zkontrolovat",
                         "Spustit program od výchozího obrázku úlohy a porovnat ho se zadáním (F6)");
     CheckButton->SetShortCut("F6");
     CheckButton->SetOnClick(On(this, CheckExercise));
@@ -51,7 +57,7 @@ void TTryItForm::DesignExercisePanel() {
     RestartExerciseButton->SetOnClick(On(this, RestartExercise));
     RestartExerciseButton->SetTabOrder(11);
     DifferencesButton =
-        Place(Own<TButton>(*this), kLeft, 1, "Vyznačit rozdíly",
+        Place(Own<TButton>(*this), kButtonsLeft, 1, "Vyznačit rozdíly",
               "Zapnuto: rozdíly od zadání jsou purpurové; vypnuto: jen váš obrázek");
     DifferencesButton->SetDown(true);
     DifferencesButton->SetOnClick(On(this, ToggleDifferences));
@@ -61,7 +67,7 @@ void TTryItForm::DesignExercisePanel() {
     TargetButton->SetDown(false);
     TargetButton->SetOnClick(On(this, ToggleTarget));
     TargetButton->SetTabOrder(13);
-    CopyResultButton = Place(Own<TButton>(*this), kLeft, 2, "Kopírovat výsledek",
+    CopyResultButton = Place(Own<TButton>(*this), kButtonsLeft, 2, "Kopírovat výsledek",
                              "Zkopírovat výsledek úlohy jako řádek textu, třeba pro učitele");
     CopyResultButton->SetOnClick(On(this, CopyCheckResult));
     CopyResultButton->SetTabOrder(14);
@@ -70,9 +76,9 @@ void TTryItForm::DesignExercisePanel() {
     SaveProgressButton->SetOnClick(On(this, SaveExerciseProgress));
     SaveProgressButton->SetTabOrder(15);
     OpenSetButton =
-        Place(Own<TButton>(*this), kLeft, 3, "Otevřít sadu úloh…",
+        Place(Own<TButton>(*this), kButtonsLeft, 3, "Otevřít sadu úloh…",
               "Otevřít složku s úlohami od učitele: vyberte v ní kterýkoli soubor úlohy");
-    OpenSetButton->SetBounds(kLeft, kButtonsTop + 3 * kRowStep, kWidth, kRowHeight);
+    OpenSetButton->SetBounds(kButtonsLeft, kBottom - kRowHeight, kButtonsWidth, kRowHeight);
     OpenSetButton->SetOnClick(On(this, OpenExerciseSet));
     OpenSetButton->SetTabOrder(16);
 

@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "Exceptions.h"
 #include "FileFailure.h"
+#include "Utf8Path.h"
 #include "WholeFile.h"
 #include "tryit/TryItFiles.h"
 #include "tryit/TryItForm.h"
@@ -91,7 +92,7 @@ String Reflowed(const String& text) {
     return flowing;
 }
 
-// The task beside the code, and the exercise's buttons for an exercise only.
+// The task below the code, and the exercise's buttons for an exercise only.
 void ShowTask(TTryItForm& form) {
     const ReadyExercise* ready = ChosenExercise(form);
     const String task =
@@ -122,9 +123,7 @@ String SetFolderId(const String& folder) {
         hash ^= static_cast<unsigned char>(byte);
         hash *= 16777619U;
     }
-    const String name =
-        String::fromStdString(std::filesystem::path(folder.toStdString()).filename().string());
-    return name + "-" + String::number(hash, 16);
+    return TextOf(PathOf(folder).filename()) + "-" + String::number(hash, 16);
 }
 
 // Reads a set and makes it the list's, with the progress kept in `progressFolder`.
@@ -265,7 +264,7 @@ void StartExercises(TTryItForm& form) {
     int item = work.set.exercises.empty() ? 0 : 1;
     if (chosen)
         item = chosen->isEmpty() ? 0 : std::max(0, ItemOf(work, *chosen));
-    else if (std::filesystem::exists(form.KeptCodeFile.toStdString()))
+    else if (std::filesystem::exists(PathOf(form.KeptCodeFile)))
         item = 0; // free drawing's code from before the exercises came
     work.chosen = item - 1;
     ShowList(form);
@@ -288,7 +287,7 @@ void ShowChosenStart(TTryItForm& form) {
                                    : String("Výchozí obrázek úlohy: obrázek kurzu po lekci %1.")
                                          .arg(ready->exercise.startLesson);
     ShowOnSurface(form, *form.StartingPicture, form.StartingDescription);
-    Say(form, String("Úloha %1 z %2: %3. Zadání je vpravo, F6 řešení zkontroluje.")
+    Say(form, String("Úloha %1 z %2: %3. Zadání je dole, F6 řešení zkontroluje.")
                   .arg(Work(form).chosen + 1)
                   .arg(Work(form).set.exercises.size())
                   .arg(ready->exercise.title));
@@ -380,10 +379,7 @@ void SaveExerciseProgress(TTryItForm& form) {
 void OpenExerciseSet(TTryItForm& form) {
     if (!form.ExerciseSetDialog->Execute())
         return;
-    const String folder =
-        String::fromStdString(std::filesystem::path(form.ExerciseSetDialog->FileName.toStdString())
-                                  .parent_path()
-                                  .string());
+    const String folder = TextOf(PathOf(form.ExerciseSetDialog->FileName).parent_path());
     ExerciseSet set = LoadSet(form, folder);
     const String problems = ProblemsTold(set);
     const std::size_t read = set.exercises.size();

@@ -1,5 +1,6 @@
 #include "tryit/ExerciseProgress.h"
 
+#include "Utf8Path.h"
 #include "WholeFile.h"
 
 #include <filesystem>
@@ -52,7 +53,7 @@ std::vector<std::string> Fields(const std::string& line) {
 
 // The file's bytes, as UTF-8 text; "" when there is no such file or it cannot be read.
 std::string ReadIfThere(const String& fileName) {
-    std::ifstream file(fileName.toStdString(), std::ios::binary);
+    std::ifstream file(PathOf(fileName), std::ios::binary);
     std::string bytes(kLongestProgressFile + 1, '\0');
     file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(file.gcount()));
@@ -99,7 +100,7 @@ void ExerciseProgress::Save() const {
         text += String("%1\t%2\n").arg(kChosenKey, *chosen_);
     for (const auto& [file, when] : solved_)
         text += String("%1\t%2\t%3\n").arg(kSolvedKey, file, StoredMoment(when));
-    std::filesystem::create_directories(folder_.toStdString());
+    std::filesystem::create_directories(PathOf(folder_));
     WriteWholeFile(folder_ + kProgressFile, text.toUtf8());
 }
 

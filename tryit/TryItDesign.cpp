@@ -1,4 +1,6 @@
-// The try-it window as designed: the canvas, the editor, the run's row and the message line.
+// The try-it window as designed: the canvas, the editor, the run's row and the message line;
+// the exercises' band below them is in ExerciseDesign.cpp. At 100 % the window fits a
+// 1024 x 768 screen with its frame and a taskbar.
 #include "guide/GuideForm.h"
 #include "tryit/ExercisePanel.h"
 #include "tryit/TryItFiles.h"
@@ -13,6 +15,7 @@ TTryItForm* TryItForm = nullptr;
 namespace {
 
 constexpr int kRowTop = 465, kRowHeight = 28;
+constexpr int kCodeLeft = kSurfaceWidth + 8, kCodeWidth = kTryItClientWidth - kCodeLeft - 8;
 constexpr int kEditorHeight = 337, kVariablesTop = kEditorHeight + 6;
 
 template <class Handler> TNotifyEvent On(TTryItForm* form, Handler handler) {
@@ -35,13 +38,13 @@ TTryItForm::TTryItForm(FormHost& host) : TForm(host) {
             std::chrono::steady_clock::now().time_since_epoch());
     };
     SetCaption("Vyzkoušejte si – kreslení grafů");
-    SetClientSize(1180, 533);
+    SetClientSize(kTryItClientWidth, kTryItClientHeight);
 
     Surface = Own<TImage>(*this);
     Surface->SetBounds(0, 0, kSurfaceWidth, kSurfaceHeight);
     Surface->SetAccessibleName("Kreslicí plocha");
     Editor = Own<TCodeEditor>(*this);
-    Editor->SetBounds(433, 0, 439, kEditorHeight);
+    Editor->SetBounds(kCodeLeft, 0, kCodeWidth, kEditorHeight);
     Editor->SetAccessibleName("Kód programu");
     Editor->SetHint("Kód, který kreslí na plochu vlevo. Ctrl+S uloží, Ctrl+O otevře soubor .cpp");
     Editor->SetTabOrder(0);
@@ -50,14 +53,14 @@ TTryItForm::TTryItForm(FormHost& host) : TForm(host) {
         KeepTimer->SetEnabled(true);
     });
     VariablesList = Own<TListBox>(*this);
-    VariablesList->SetBounds(433, kVariablesTop, 439, kSurfaceHeight - kVariablesTop);
+    VariablesList->SetBounds(kCodeLeft, kVariablesTop, kCodeWidth, kSurfaceHeight - kVariablesTop);
     VariablesList->SetAccessibleName("Proměnné programu");
     VariablesList->SetHint("Proměnné programu s typy a hodnotami, když ho krokujete (F8) nebo "
                            "když se zastaví");
     VariablesList->SetTabOrder(7);
     DesignRunRow();
     MessageLabel = Own<TLabel>(*this);
-    MessageLabel->SetBounds(8, kRowTop + kRowHeight + 8, 864, 24);
+    MessageLabel->SetBounds(8, kRowTop + kRowHeight + 6, kTryItClientWidth - 16, 24);
     MessageLabel->SetAnnouncesCaption(true); // what went wrong, read and told at once
     MessageLabel->SetCaption("");
 

@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "FileFailure.h"
+#include "Utf8Path.h"
 #include "WholeFile.h"
 #include "tryit/TryItForm.h"
 
@@ -21,7 +22,7 @@ void Say(TTryItForm& form, const String& message) {
 // Why a file cannot be read as a program.
 String UnreadableReason(const String& fileName) {
     std::error_code error;
-    const auto status = std::filesystem::status(fileName.toStdString(), error);
+    const auto status = std::filesystem::status(PathOf(fileName), error);
     if (!std::filesystem::exists(status))
         return "takový soubor neexistuje";
     if (std::filesystem::is_directory(status))
@@ -36,8 +37,8 @@ String UnreadableReason(const String& fileName) {
 bool ReadProgram(const String& fileName, String& program, String& reason) {
     std::error_code error;
     std::ifstream file;
-    if (std::filesystem::is_regular_file(fileName.toStdString(), error))
-        file.open(fileName.toStdString(), std::ios::binary);
+    if (std::filesystem::is_regular_file(PathOf(fileName), error))
+        file.open(PathOf(fileName), std::ios::binary);
     if (!file.is_open()) {
         reason = UnreadableReason(fileName);
         return false;
@@ -89,8 +90,7 @@ void KeepCode(TTryItForm& form) {
         return;
     try {
         std::error_code error; // a folder that cannot be made fails the write, which says why
-        std::filesystem::create_directories(std::filesystem::path(file.toStdString()).parent_path(),
-                                            error);
+        std::filesystem::create_directories(PathOf(file).parent_path(), error);
         WriteProgram(file, form.Editor->Text());
     } catch (const EFCreateError& e) {
         Say(form, String("Kód se nepodařilo uschovat do souboru „%1“: %2.")
@@ -101,7 +101,7 @@ void KeepCode(TTryItForm& form) {
 void RestoreCode(TTryItForm& form) {
     const String file = CodeFileInUse(form);
     String program, reason;
-    const bool kept = !file.isEmpty() && std::filesystem::exists(file.toStdString()) &&
+    const bool kept = !file.isEmpty() && std::filesystem::exists(PathOf(file)) &&
                       ReadProgram(file, program, reason);
     const String start =
         form.ExerciseCodeFile.isEmpty() ? StarterProgram() : form.ExerciseStartCode;

@@ -24,11 +24,14 @@
 
 struct ExerciseWork;
 
+// The window's client area as designed.
+inline constexpr int kTryItClientWidth = 1000, kTryItClientHeight = 690;
+
 // The window where the learner's own code draws: a canvas of the course surface's size on
 // the left, the code on the right with the variables below it, the run's controls and a line for
-// messages below, and on the right the exercises: the list, the task, the check. Its design is
-// in TryItDesign.cpp, the running in TryItRun.cpp, the files in TryItFiles.cpp, the exercises
-// in ExercisePanel.cpp.
+// messages below, and under them the exercises: the list and the task on the left, the check's
+// buttons on the right. Its design is in TryItDesign.cpp and ExerciseDesign.cpp, the running in
+// TryItRun.cpp, the files in TryItFiles.cpp, the exercises in ExercisePanel.cpp.
 class TTryItForm : public TForm {
   public:
     explicit TTryItForm(FormHost& host);
@@ -74,7 +77,7 @@ class TTryItForm : public TForm {
     std::function<Clock::Time()> SliceClock;
     bool CodeRestored = false;
 
-    // The exercises, on the right: free drawing first, then each exercise of the set.
+    // The exercises, below: free drawing first, then each exercise of the set.
     TLabel* ExerciseLabel;
     TComboBox* ExerciseBox;
     TTextBrowser* TaskView;

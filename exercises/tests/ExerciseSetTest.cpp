@@ -4,8 +4,11 @@
 
 #include "Printers.h"
 #include "TemporaryWorkingDirectory.h"
+#include "Utf8Path.h"
 #include "exercises/ProgramRun.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -41,7 +44,7 @@ TEST(ExerciseSet, ListsEveryFileThatGivesNoExerciseAndReadsTheRest) {
     TBitmap afterLesson2(kWidth, kHeight);
     int asked = 0;
     const ExerciseSet set = LoadExerciseFolder(
-        dir.Path().string(), Setting(),
+        Utf8FromPath(dir.Path()), Setting(),
         [&](int lesson) {
             ++asked;
             return lesson == 2 ? &afterLesson2 : nullptr;
@@ -75,6 +78,27 @@ TEST(ExerciseSet, ListsEveryFileThatGivesNoExerciseAndReadsTheRest) {
     }
     EXPECT_TRUE(set.problems[1].reason.endsWith("kroků a byl zastaven; neběží donekonečna?"))
         << "the endless loop ends at the step cap";
+}
+
+// A teacher's folder and files named with Czech letters and spaces, as under a pupil's
+// account ("C:\Users\Žák 1\Úlohy"): the folder is read, and the names come back as they are.
+TEST(ExerciseSet, ReadsAFolderAndFilesNamedWithCzechLetters) {
+    TemporaryWorkingDirectory dir;
+    const std::filesystem::path folder = dir.Path() / PathFromUtf8("Žák 1") / PathFromUtf8("Úlohy");
+    std::filesystem::create_directories(folder);
+    const std::string point = "Image1->Canvas()->SetPixel(OriginX, OriginY, clRed);\n";
+    std::ofstream(folder / PathFromUtf8("01 čtverec.txt"), std::ios::binary)
+        << File("čistá plocha", point);
+    std::ofstream(folder / PathFromUtf8("02 žluťoučký kůň.txt"), std::ios::binary)
+        << File("čistá plocha", point);
+    std::ofstream(folder / PathFromUtf8("03 řešení chybí.txt"), std::ios::binary)
+        << "Název: Bez řešení\nStart: čistá plocha\nZadání:\nNic.\n";
+    const ExerciseSet set = LoadExerciseFolder(Utf8FromPath(folder), Setting(), nullptr);
+    ASSERT_EQ(set.exercises.size(), 2U);
+    EXPECT_EQ(set.exercises[0].fileName, "01 čtverec.txt");
+    EXPECT_EQ(set.exercises[1].fileName, "02 žluťoučký kůň.txt");
+    ASSERT_EQ(set.problems.size(), 1U);
+    EXPECT_EQ(set.problems[0].fileName, "03 řešení chybí.txt");
 }
 
 TEST(ExerciseSet, AFolderThatIsNotThereGivesNothing) {

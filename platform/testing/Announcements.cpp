@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleEvent>
 #include <QWidget>
+#include <algorithm>
 
 // Qt hands accessibility events on only while its platform accessibility is active, which
 // on a desktop a running screen reader makes it; Qt's offscreen platform has the generic
@@ -29,16 +30,36 @@ class QGuiApplicationPrivate {
 namespace {
 
 DescriptionAnnouncements* recording = nullptr;
+AllAnnouncements* recordingAll = nullptr;
 
 } // namespace
 
 struct DescriptionAnnouncements::Hook {
     static void Update(QAccessibleEvent* event) {
+        if (recordingAll) {
+            const auto* widget = qobject_cast<const QWidget*>(event->object());
+            recordingAll->windows_.push_back(widget ? widget->window() : nullptr);
+        }
         if (recording && event->type() == QAccessible::DescriptionChanged &&
             event->object() == NativeWidget(recording->control_))
             recording->told_.push_back(NativeWidget(recording->control_)->accessibleDescription());
     }
 };
+
+namespace {
+
+bool StartListening() {
+    QAccessible::installUpdateHandler(&DescriptionAnnouncements::Hook::Update);
+    QGuiApplicationPrivate::platform_integration->accessibility()->setActive(true);
+    return QAccessible::isActive();
+}
+
+void StopListening() {
+    QGuiApplicationPrivate::platform_integration->accessibility()->setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+}
+
+} // namespace
 
 String AccessibleNameRead(const TControl& control) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(NativeWidget(control));
@@ -46,18 +67,36 @@ String AccessibleNameRead(const TControl& control) {
 }
 
 DescriptionAnnouncements::DescriptionAnnouncements(const TControl& control) : control_(control) {
-    if (recording || !QGuiApplicationPrivate::platform_integration)
+    if (recording || recordingAll || !QGuiApplicationPrivate::platform_integration)
         return;
     recording = this;
-    QAccessible::installUpdateHandler(&Hook::Update);
-    QGuiApplicationPrivate::platform_integration->accessibility()->setActive(true);
-    listening_ = QAccessible::isActive();
+    listening_ = StartListening();
 }
 
 DescriptionAnnouncements::~DescriptionAnnouncements() {
     if (recording != this)
         return;
-    QGuiApplicationPrivate::platform_integration->accessibility()->setActive(false);
-    QAccessible::installUpdateHandler(nullptr);
+    StopListening();
     recording = nullptr;
+}
+
+AllAnnouncements::AllAnnouncements() {
+    if (recording || recordingAll || !QGuiApplicationPrivate::platform_integration)
+        return;
+    recordingAll = this;
+    listening_ = StartListening();
+}
+
+AllAnnouncements::~AllAnnouncements() {
+    if (recordingAll != this)
+        return;
+    StopListening();
+    recordingAll = nullptr;
+}
+
+int AllAnnouncements::FromOtherWindows(std::initializer_list<const TForm*> forms) const {
+    return static_cast<int>(std::ranges::count_if(windows_, [&](const QWidget* window) {
+        return std::ranges::none_of(
+            forms, [&](const TForm* form) { return NativeWidget(*form) == window; });
+    }));
 }

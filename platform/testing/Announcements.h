@@ -2,9 +2,12 @@
 
 #include "StringType.h"
 
+#include <initializer_list>
 #include <vector>
 
+class QWidget;
 class TControl;
+class TForm;
 
 // The name a screen reader reads for the control, as the toolkit's accessibility gives it.
 String AccessibleNameRead(const TControl& control);
@@ -26,10 +29,30 @@ class DescriptionAnnouncements {
     const std::vector<String>& Told() const { return told_; }
     void Clear() { told_.clear(); }
 
-  private:
     struct Hook;
 
+  private:
     const TControl& control_;
     bool listening_ = false;
     std::vector<String> told_;
+};
+
+// Everything the toolkit announces while the recorder lives, of any control of any window:
+// the window each announcement comes from. One recorder of either kind at a time.
+class AllAnnouncements {
+  public:
+    AllAnnouncements();
+    AllAnnouncements(const AllAnnouncements&) = delete;
+    AllAnnouncements& operator=(const AllAnnouncements&) = delete;
+    ~AllAnnouncements();
+
+    bool Listening() const { return listening_; }
+    int Count() const { return static_cast<int>(windows_.size()); }
+    // How many came from a window that is none of these forms'.
+    int FromOtherWindows(std::initializer_list<const TForm*> forms) const;
+
+  private:
+    friend struct DescriptionAnnouncements::Hook;
+    bool listening_ = false;
+    std::vector<const QWidget*> windows_;
 };

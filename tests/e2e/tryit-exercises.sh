@@ -13,7 +13,7 @@ start_at_the_left
 open_tryit
 # The whole window on screen, at the left.
 xdotool windowmove --sync "$TWIN" 0 0
-course=$WIN && WIN=$TWIN && settle && TX=$WX TY=$WY && WIN=$course
+course=$WIN && WIN=$TWIN && settle && TX=$WX TY=$WY TW=$WW TH=$WH && WIN=$course
 xdotool windowactivate --sync "$TWIN"
 
 magenta_points() { convert "$1" -format %c histogram:info:- | awk '/#FF00FF/ { n += $1 } END { print n + 0 }'; }
@@ -35,7 +35,7 @@ shot
   fail "the marks are not where the y axis is missing"
 cp "$WORK/shot.png" "$WORK/wrong.png"
 [[ -z ${E2E_SCREENSHOT:-} ]] ||
-  convert "$WORK/shot.png" -crop "1180x533+$TX+$TY" +repage "$E2E_SCREENSHOT"
+  convert "$WORK/shot.png" -crop "${TW}x$TH+$TX+$TY" +repage "$E2E_SCREENSHOT"
 message_line "$WORK/wrong-message.png"
 
 type_code 'TCanvas* canvas = Image1->Canvas();

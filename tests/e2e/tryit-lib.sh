@@ -29,7 +29,7 @@ tryit_canvas() { shot && convert "$WORK/shot.png" -crop "424x457+$TX+$TY" +repag
 tryit_red_points() { tryit_canvas "$WORK/canvas.png" && red_points "$WORK/canvas.png"; }
 whole_sine() { [[ $(tryit_red_points) == 359 ]]; }
 # The message line's picture.
-message_line() { convert "$WORK/shot.png" -crop "864x24+$((TX + 8))+$((TY + 501))" +repage "$1"; }
+message_line() { convert "$WORK/shot.png" -crop "984x24+$((TX + 8))+$((TY + 499))" +repage "$1"; }
 # The marked line's band in the editor: "top height" in pixels, nothing when no line is marked.
 marked_band() {
   convert "$WORK/shot.png" -crop "439x457+$((TX + 433))+$TY" +repage -fill black +opaque '#FFF0A0' \

@@ -16,9 +16,9 @@ finish_lessons_at_once 1 2 3 4
 
 open_tryit
 choose_free_drawing
-tryit_canvas "$WORK/start.png"
-shot && crop_surface "$WORK/course4.png"
-same_pictures "$WORK/start.png" "$WORK/course4.png" || fail "the canvas is no copy of the course's picture"
+# Free drawing's start comes when the list has taken the choice.
+course_copy() { tryit_canvas "$WORK/start.png" && crop_surface "$WORK/course4.png" && same_pictures "$WORK/start.png" "$WORK/course4.png"; }
+poll 5 course_copy || fail "the canvas is no copy of the course's picture"
 type_and_run 'TCanvas* canvas = Image1->Canvas();
 for (LessonStep = 1; LessonStep < 360; LessonStep++) {
 Angle = LessonStep * M_PI / 180;

@@ -4,7 +4,9 @@
 #include "Clipboard.h"
 #include "ExpectedPicture.h"
 #include "Keyboard.h"
+#include "Scrolling.h"
 #include "TryItFixture.h"
+#include "Utf8Path.h"
 #include "WholeFile.h"
 #include "controls/CourseHistory.h"
 #include "exercises/PictureComparison.h"
@@ -67,7 +69,7 @@ class TryItExercises : public TryItFixture {
     }
     // A file's text as UTF-8, as the program writes it; "(none)" when there is no such file.
     static String Read(const String& file) {
-        std::ifstream in(file.toStdString(), std::ios::binary);
+        std::ifstream in(PathOf(file), std::ios::binary);
         if (!in.is_open())
             return "(none)";
         return String::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
@@ -93,6 +95,19 @@ TEST_F(TryItExercises, TheFirstOpeningShowsTheFirstExerciseWhoseStartCodeDraws) 
     RunToEnd(TryItForm->Editor->Text());
     EXPECT_FALSE(SamePixels(Canvas(), *first.startPicture)) << "its start code draws";
     EXPECT_FALSE(Solved(1)) << "a run that is no check solves nothing";
+}
+
+// Each built-in task shows whole below the code, and so does the list's longest caption.
+TEST_F(TryItExercises, EachTaskShowsWholeWithoutScrolling) {
+    OpenAtTheLesson();
+    const int count = static_cast<int>(TryItForm->Exercises->set.exercises.size());
+    ASSERT_GT(count, 0);
+    for (int number = 1; number <= count; ++number) {
+        SCOPED_TRACE(number);
+        Choose(number);
+        EXPECT_TRUE(ShowsAllOfIt(*TryItForm->TaskView))
+            << Exercise(number).exercise.title.toStdString();
+    }
 }
 
 TEST_F(TryItExercises, FreeDrawingStaysTheFirstItemAsBefore) {
@@ -153,6 +168,18 @@ TEST_F(TryItExercises, TheCourseOffScreenLeavesTheCourseWindowAsItWas) {
         Advance(10);
     EXPECT_TRUE(Form1->Button1->Enabled()) << "lesson 2 ends as ever";
     EXPECT_EQ(LessonState.LessonNumber, 2);
+}
+
+// The course window that draws the exercises' start pictures is never shown: while the try-it
+// window first opens and the pictures are drawn, a screen reader hears nothing from it (its
+// lesson label, its surface, its text), only from the two windows on the screen.
+TEST_F(TryItExercises, TheHiddenCourseWindowTellsAScreenReaderNothing) {
+    const AllAnnouncements heard;
+    ASSERT_TRUE(heard.Listening());
+    OpenAtTheLesson();
+    ASSERT_EQ(TryItForm->Exercises->set.problems.size(), 0U);
+    EXPECT_GT(heard.Count(), 0) << "the try-it window itself is heard";
+    EXPECT_EQ(heard.FromOtherWindows({Form1, TryItForm}), 0);
 }
 
 // Each way a check ends, in its own words; only a run to its end with every pixel right
@@ -381,7 +408,7 @@ TEST_F(TryItExercises, TheResultIsCopiedAsALineAndTheProgressSavedAsText) {
 // A teacher's folder with a bad file among good ones: the good ones are the list, the bad
 // one is named with its reason, and the work in them is kept apart from the built-in set's.
 TEST_F(TryItExercises, ATeachersSetIsOpenedWithItsBadFilesListed) {
-    const fs::path set = WorkDir().toStdString() + "/sada";
+    const fs::path set = PathOf(WorkDir() + "/Žák 1/Úlohy čtvrtek"); // Czech letters, spaces
     fs::create_directories(set);
     std::ofstream(set / "a.txt") << "Název: Čtverec\nStart: čistá plocha\nZadání:\nNakreslete "
                                     "čtverec.\nŘešení:\nImage1->Canvas()->Rectangle(10, 10, 50, "
@@ -392,8 +419,7 @@ TEST_F(TryItExercises, ATeachersSetIsOpenedWithItsBadFilesListed) {
     OpenAtTheLesson();
     const String builtinCode = CodeFileOf(1);
     TryItForm->Editor->SetText("// vestavěná\n");
-    SetOpenFileNamePrompt(
-        [&](const TOpenDialog&) { return String::fromStdString((set / "a.txt").string()); });
+    SetOpenFileNamePrompt([&](const TOpenDialog&) { return TextOf(set / "a.txt"); });
     TryItForm->OpenSetButton->Click();
     ASSERT_EQ(TryItForm->Exercises->set.exercises.size(), 2U) << Message().toStdString();
     EXPECT_EQ(TryItForm->ExerciseBox->Text(), "Úloha 1 z 2: Čtverec");
