@@ -450,6 +450,11 @@ Operand Compiler::Conditional(const Node& node) {
 
 Operand Compiler::Cast(const Node& node) {
     const Operand value = Value(*node.Child(0));
+    if (node.text == "String") { // String("a"): a text that may start a sum of literals
+        if (value.type != ValueType::Text)
+            Fail(node.at, NotConvertible(value.type, ValueType::Text));
+        return value;
+    }
     const ValueType type = node.text == "int"    ? ValueType::Int
                            : node.text == "bool" ? ValueType::Bool
                                                  : ValueType::Double;

@@ -542,8 +542,9 @@ class Parser {
     static std::string CastType(const Token& type) {
         if (kUnsupportedTypes.contains(type.text))
             Fail(type.at, UnsupportedType(type.text));
-        if (type.text != "int" && type.text != "double" && type.text != "bool")
-            Fail(type.at, "převádět lze jen na int, double a bool");
+        if (type.text != "int" && type.text != "double" && type.text != "bool" &&
+            type.text != "String")
+            Fail(type.at, "převádět lze jen na int, double, bool a String");
         return type.text;
     }
 
