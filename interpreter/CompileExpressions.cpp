@@ -140,6 +140,11 @@ Operand Compiler::Literal(const Node& node) {
 }
 
 Operand Compiler::Name(const Node& node) {
+    // C++ declares the name before its initial value: int x = x + 1 reads the new x, even
+    // where an outer block has an x of its own.
+    if (!declaring_.empty() && node.text == declaring_)
+        Fail(node.at, "proměnná " + Quoted(node.text) +
+                          " se tu čte ve své vlastní deklaraci, dřív než dostala hodnotu");
     if (const Variable* variable = Find(node.text)) {
         Operand operand;
         operand.type = variable->type;

@@ -21,13 +21,15 @@ export QT_QPA_PLATFORM=offscreen
 # A compiled program that traps leaves its objects behind: that is no leak of the interpreter.
 export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 
-# g++'s checks of what C++ leaves undefined, each a trap that the driver catches.
+# g++'s checks of what C++ leaves undefined, each a trap that the driver catches; the
+# library's inline functions (std::abs) are its own, not the driver's, which are checked
+# otherwise (-Bsymbolic).
 checks=(-fsanitize=signed-integer-overflow,integer-divide-by-zero,float-cast-overflow,shift
   -fsanitize-undefined-trap-on-error)
 first=$seed start=$SECONDS batches=0 programs=0 statements=0 stopped=0 untrapped=0 failed=0
 while :; do
   python3 "$differential/generate_programs.py" "$seed" "$count" >"$work/programs.cpp"
-  g++ -std=c++20 -O0 -w -fPIC -shared "${checks[@]}" "${flags[@]}" -I"$differential" \
+  g++ -std=c++20 -O0 -w -fPIC -shared -Wl,-Bsymbolic "${checks[@]}" "${flags[@]}" -I"$differential" \
     "$work/programs.cpp" -o "$work/programs.so"
   if ! "$driver" "$work/programs.so" >"$work/log" 2>&1; then
     failed=1

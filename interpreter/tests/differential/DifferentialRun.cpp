@@ -112,6 +112,15 @@ std::string Listed(const std::vector<ShownVariable>& variables) {
     return text;
 }
 
+// Which NaN an operation of two NaNs gives, of what sign, C++ leaves open, and g++'s code
+// takes whichever operand its registers put first: NaNs count as equal here.
+std::vector<ShownVariable> NaNsAlike(std::vector<ShownVariable> variables) {
+    for (ShownVariable& variable : variables)
+        if (variable.value == "-nan")
+            variable.value = "nan";
+    return variables;
+}
+
 std::string PictureDifference(const TCanvas& interpreted, const TCanvas& compiled) {
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
@@ -168,7 +177,7 @@ std::string Difference(const GeneratedProgram& program, Tally& tally) {
         return interpreted.message;
     if (!returned)
         return "C++ is undefined where the interpreter ran on";
-    if (interpreted.shown != run.shown)
+    if (NaNsAlike(interpreted.shown) != NaNsAlike(run.shown))
         return "variables differ\ninterpreter:\n" + Listed(interpreted.shown) +
                "compiled:\n" + Listed(run.shown);
     return PictureDifference(*interpretedPicture.Canvas(), *compiledPicture.Canvas());

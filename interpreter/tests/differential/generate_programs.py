@@ -38,10 +38,22 @@ class Expr:
         self.variable = variable  # whether a variable takes part
 
     def operand(self):
-        """The text as an operand of an operator: in parentheses unless a name or a number."""
-        if re.fullmatch(r"[\w.]+", self.text):
+        """The text as an operand of an operator: in parentheses unless a name, a number or a
+        call. (A call in parentheses before * or - would read as a cast: (int(x)) * y.)"""
+        if re.fullmatch(r"[\w.']+", self.text) or self.is_call():
             return self.text
         return f"({self.text})"
+
+    def is_call(self):
+        start = re.match(r"[\w:]+\(", self.text)
+        if not start:
+            return False
+        depth = 0
+        for i in range(start.end() - 1, len(self.text)):
+            depth += {"(": 1, ")": -1}.get(self.text[i], 0)
+            if depth == 0:
+                return i == len(self.text) - 1
+        return False
 
 
 class Generator:
@@ -89,11 +101,13 @@ class Generator:
         rng = self.rng
         if kind == "int":
             return str(self.pick([0, 1, 2, 3, 5, 7, 10, 12, 45, 90, 100, 180, 360, 1000,
-                                  rng.randint(0, 400), 46341, 65536, 2147483647]))
+                                  rng.randint(0, 400), 46341, 65536, 2147483647, "0x1F",
+                                  "1'000", "0", "07"]))
         if kind == "double":
             return self.pick(["0.5", "1.5", "2.0", "0.1", "3.14159", "100.0", "1e-3", "2.5",
                               "0.0", "1e10", "180.0", "-0.0", f"{rng.uniform(0, 50):.3f}",
-                              "4.35", "1e308", "0.7"])
+                              "4.35", "1e308", "0.7", "1'000.5", ".5", "5.", "2e-310",
+                              "0.30000000000000004", "9007199254740993.0"])
         if kind == "bool":
             return self.pick(["true", "false"])
         raise ValueError(kind)
@@ -119,7 +133,8 @@ class Generator:
         found = self.variable(kind)
         if found:
             return found
-        return self.expr("int" if kind == "bool" else kind, 0) if kind != "int" else Expr("A", True)
+        fallback = {"int": "A", "bool": "A > B", "double": "X", "long": "Round(X)", "ld": "Sin(X)"}
+        return Expr(fallback[kind], True)
 
     def number(self, depth, kinds=("int", "double", "int", "double", "long", "ld", "bool")):
         return self.expr(self.pick(kinds), depth)
@@ -172,6 +187,11 @@ class Generator:
                     b = self.with_variable("int", depth - 1)
                 op = self.pick(["<", "<=", ">", ">=", "==", "!="])
                 return Expr(f"{a.operand()} {op} {b.operand()}", True)
+            if choice < 0.56:
+                a, b = self.number(depth - 1), self.number(depth - 1)
+                if not a.variable and not b.variable:
+                    b = self.with_variable("int", depth - 1)
+                return Expr(f"{a.operand()} not_eq {b.operand()}", True)
             if choice < 0.75:
                 op = self.pick(["&&", "||", "and", "or"])
                 return self.binary("bool", depth, [op])
@@ -198,7 +218,11 @@ class Generator:
             if choice < 0.7:
                 return Expr(f"abs({self.with_variable('int', depth - 1).text})", True)
             if choice < 0.76:
-                a, b = self.with_variable("int", depth - 1), self.expr("int", depth - 1)
+                same = self.pick(["int", "int", "double"])
+                a, b = self.with_variable(same, depth - 1), self.expr(same, depth - 1)
+                if same == "double":
+                    return Expr(f"int(std::{self.pick(['min', 'max'])}({a.text}, {b.text}))",
+                                True)
                 return Expr(f"std::{self.pick(['min', 'max'])}({a.text}, {b.text})", True)
             if choice < 0.8:
                 return Expr(f"Image1->{self.pick(['Width', 'Height'])}()", True)
@@ -315,6 +339,14 @@ class Generator:
         kind = self.pick(["int", "int", "double", "double", "bool", "auto", "auto", "color",
                           "string", "const"])
         name = self.fresh()
+        if kind in ("int", "double", "bool") and self.chance(0.15):
+            e = self.expr(kind, 2)  # of the very type: braces refuse narrowing
+            self.declare(name, kind)
+            return [f"{kind} {name}{{{e.text}}};"]
+        if kind == "int" and self.canvas and self.chance(0.1):
+            line = f"int {name} = canvas->Pixel({self.coordinate()}, {self.coordinate()});"
+            self.declare(name, kind)
+            return [line]
         if kind == "auto":
             t = self.pick(NUMERIC)
             e = self.expr(t, 3)
@@ -372,7 +404,25 @@ class Generator:
             if op in ("/=", "%=") and integral and self.chance(0.7):
                 right = Expr(self.pick(["2", "3", "-5", "10"]), False)
             return [f"{target} {op} {right.text};"]
+        if choice < 0.5:
+            return self.with_increment(kind, target)
+        if choice < 0.55:
+            others = [n for n in self.visible(kind, writable=True) if n != target]
+            if others:
+                return [f"{target} = {self.pick(others)} = {self.number(2).text};"]
         return [f"{target} = {self.number(3).text};"]
+
+    def with_increment(self, kind, target):
+        """An increment inside an expression, of a variable that nothing else there names."""
+        counters = [n for n in self.visible("int", writable=True) if n != target]
+        if not counters:
+            return [f"{target} = {self.number(3).text};"]
+        counter = self.pick(counters)
+        rest = self.expr(kind if kind != "bool" else "int", 2).text
+        if re.search(rf"(?<![\w]){re.escape(counter)}(?![\w])", rest):
+            return [f"{target} = {rest};"]
+        step = self.pick([f"{counter}++", f"{counter}--", f"++{counter}", f"--{counter}"])
+        return [f"{target} = {step} {self.pick(['+', '-', '*'])} ({rest});"]
 
     def block(self, depth):
         self.scopes.append([])
@@ -389,6 +439,9 @@ class Generator:
     def if_statement(self, depth):
         condition = self.expr(self.pick(["bool", "bool", "int", "double"]), 2).text
         lines = [f"if ({condition})"] + self.body(depth - 1)
+        while self.chance(0.2):
+            condition = self.expr("bool", 2).text
+            lines += [f"else if ({condition})"] + self.body(depth - 1)
         if self.chance(0.5):
             lines += ["else"] + self.body(depth - 1)
         return lines
