@@ -1,4 +1,5 @@
 #include "Compiler.h"
+#include "NearestName.h"
 
 #include <array>
 
@@ -177,7 +178,15 @@ Operand Compiler::Name(const Node& node) {
     if (node.text == "canvas")
         Fail(node.at, "neznámý název " + Quoted("canvas") + ": plátno si nejdřív připravte: " +
                           Quoted("TCanvas* canvas = Image1->Canvas();"));
-    UnknownName(node.text, node.at, VisibleNames(), "název");
+    if (node.text == "pi" || node.text == "PI")
+        Fail(node.at, "neznámý název " + Quoted(node.text) + "; číslo π se píše " +
+                          Quoted("M_PI") + " nebo " + Quoted("std::numbers::pi"));
+    const std::vector<std::string> visible = VisibleNames();
+    static const std::vector<std::string> statements = {"return", "break", "continue"};
+    if (const auto keyword = NearestName(node.text, statements);
+        keyword && !NearestName(node.text, visible))
+        Fail(node.at, "neznámé slovo " + Quoted(node.text) + ", myslíte " + Quoted(*keyword) + "?");
+    UnknownName(node.text, node.at, visible, "název");
 }
 
 int Compiler::OneOf(ValueType type) {

@@ -49,9 +49,17 @@ bool IsUncheckedByGcc(const std::string& error) {
            error.find("přetečení") != std::string::npos;
 }
 
+// The run's own limits (steps, drawing, the texts' length), which compiled code does not have:
+// a program that reaches one is not compared.
+bool IsLimit(const std::string& error) {
+    return error.starts_with("program udělal ") || error.starts_with("program nakreslil ") ||
+           error.starts_with("texty programu ");
+}
+
 struct Interpreted {
     bool checked = false;
     bool stopped = false; // by a run-time error
+    bool limited = false; // by one of the run's limits
     std::string message;
     std::vector<ShownVariable> shown;
 };
@@ -85,6 +93,7 @@ Interpreted Interpret(const std::string& source, TCanvas& canvas) {
         }
         if (state != RunState::BetweenSteps) {
             result.stopped = state == RunState::Failed;
+            result.limited = IsLimit(machine.Error());
             result.message = machine.Error().empty() ? "ended before its last line"
                                                      : "line " + std::to_string(machine.Line()) +
                                                            ": " + machine.Error();
@@ -112,8 +121,8 @@ std::string Listed(const std::vector<ShownVariable>& variables) {
     return text;
 }
 
-// Which NaN an operation of two NaNs gives, of what sign, C++ leaves open, and g++'s code
-// takes whichever operand its registers put first: NaNs count as equal here.
+// Which sign a NaN gets C++ leaves open: an operation of two NaNs gives whichever operand
+// g++'s registers put first, and g++ turns -a + b into b - a. NaNs count as equal here.
 std::vector<ShownVariable> NaNsAlike(std::vector<ShownVariable> variables) {
     for (ShownVariable& variable : variables)
         if (variable.value == "-nan")
@@ -143,6 +152,7 @@ struct Tally {
     int stopped = 0;
     int differences = 0;
     int untrapped = 0; // stops where the compiled code ran on (IsUncheckedByGcc)
+    int limited = 0;
     std::map<std::string, int> stops; // by the kind of the run-time error
 };
 
@@ -162,6 +172,10 @@ std::string Difference(const GeneratedProgram& program, Tally& tally) {
         return interpreted.message;
     CompiledPicture image{&compiledPicture, kWidth, kHeight};
     CompiledRun run{&kInputs, &image, {}};
+    if (interpreted.limited) {
+        ++tally.limited;
+        return "";
+    }
     const bool returned = RunCompiled(program, run);
     if (interpreted.stopped) {
         if (!IsUndefinedInCpp(interpreted.message))
@@ -236,6 +250,8 @@ int main(int argc, char** argv) {
               << ", stopped by undefined behaviour " << tally.stopped << " (untrapped by g++ "
               << tally.untrapped << "), differences "
               << tally.differences << "\n";
+    if (tally.limited > 0)
+        std::cout << "  stopped: a limit of the run " << tally.limited << "\n";
     for (const auto& [kind, times] : tally.stops)
         std::cout << "  stopped: " << kind << " " << times << "\n";
     return tally.differences == 0 ? 0 : 1;

@@ -150,7 +150,18 @@ class Generator:
                 left = self.with_variable(kind, depth - 1)
         if not left.variable and not right.variable:
             right = self.with_variable(kind, depth - 1)
+        left, right = self.no_zero_beside_negation(op, left, right, kind, depth)
         return Expr(f"{left.operand()} {op} {right.operand()}", True)
+
+    def no_zero_beside_negation(self, op, left, right, kind, depth):
+        """g++ 12 folds 0 + (-x) into -x, which for x = +0 is -0 where IEEE's sum is +0."""
+        zeros = ("0", "0.0", "-0.0", "false")
+        if op in ("+", "-"):
+            if left.text in zeros and right.text.startswith("-"):
+                left = self.with_variable(kind, depth - 1)
+            if right.text in zeros and left.text.startswith("-"):
+                right = self.with_variable(kind, depth - 1)
+        return left, right
 
     def mixed(self, kind, depth):
         """kind op another type that the usual conversions bring to kind."""
@@ -161,6 +172,8 @@ class Generator:
             op = self.pick(["+", "-", "*"])  # a divisor of bool or int is often zero
         wide = self.with_variable(kind, depth - 1)
         narrow = self.expr(self.pick(lower), depth - 1)
+        if narrow.text in ("0", "false") and wide.text.startswith("-"):
+            narrow = Expr("B", True)  # g++'s folding of 0 + (-x), as in binary
         if self.chance(0.5):
             return Expr(f"{wide.operand()} {op} {narrow.operand()}", True)
         return Expr(f"{narrow.operand()} {op} {wide.operand()}", True)
