@@ -153,6 +153,9 @@ class Parser {
         const Token& token = Current();
         if (token.Is("{"))
             return Block();
+        if (token.kind == TokenKind::End) // while (x) at the very end
+            Fail(Previous().end, "program končí, ale za " + Describe(Previous()) +
+                                     " ještě chybí příkaz");
         if (token.Is(";")) {
             Take();
             return Make(NodeKind::Empty, token.at);
