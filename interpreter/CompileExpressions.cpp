@@ -179,8 +179,8 @@ Operand Compiler::Name(const Node& node) {
         Fail(node.at, "neznámý název " + Quoted("canvas") + ": plátno si nejdřív připravte: " +
                           Quoted("TCanvas* canvas = Image1->Canvas();"));
     if (node.text == "pi" || node.text == "PI")
-        Fail(node.at, "neznámý název " + Quoted(node.text) + "; číslo π se píše " +
-                          Quoted("M_PI") + " nebo " + Quoted("std::numbers::pi"));
+        Fail(node.at, "neznámý název " + Quoted(node.text) + "; číslo π se píše " + Quoted("M_PI") +
+                          " nebo " + Quoted("std::numbers::pi"));
     const std::vector<std::string> visible = VisibleNames();
     static const std::vector<std::string> statements = {"return", "break", "continue"};
     if (const auto keyword = NearestName(node.text, statements);

@@ -114,8 +114,8 @@ class Parser {
                 Fail(Current().at, "čárka mezi výrazy tu není podporována; rozdělte je do "
                                    "příkazů se středníky");
             if (Current().Is(":") && Ahead(1).Is("="))
-                Fail(Current().at, Quoted(":=") + " je přiřazení z Pascalu; v C++ se přiřazuje " +
-                                       Quoted("="));
+                Fail(Current().at,
+                     Quoted(":=") + " je přiřazení z Pascalu; v C++ se přiřazuje " + Quoted("="));
             if (Current().Is(")"))
                 Fail(Current().at,
                      "přebývá " + Quoted(")") + ": k ní chybí otevírací " + Quoted("("));
@@ -154,8 +154,8 @@ class Parser {
         if (token.Is("{"))
             return Block();
         if (token.kind == TokenKind::End) // while (x) at the very end
-            Fail(Previous().end, "program končí, ale za " + Describe(Previous()) +
-                                     " ještě chybí příkaz");
+            Fail(Previous().end,
+                 "program končí, ale za " + Describe(Previous()) + " ještě chybí příkaz");
         if (token.Is(";")) {
             Take();
             return Make(NodeKind::Empty, token.at);
@@ -216,8 +216,8 @@ class Parser {
                               "závorkách rovnou následuje příkaz");
         static const std::vector<std::string> keywords = {"else", "return", "do"};
         if (const auto keyword = NearestName(type.text, keywords))
-            Fail(type.at, "neznámé slovo " + Quoted(type.text) + ", myslíte " + Quoted(*keyword) +
-                              "?");
+            Fail(type.at,
+                 "neznámé slovo " + Quoted(type.text) + ", myslíte " + Quoted(*keyword) + "?");
         std::string message = "neznámý typ " + Quoted(type.text);
         const std::vector<std::string> types(kTypeNames.begin(), kTypeNames.end());
         if (const auto nearest = NearestName(type.text, types))

@@ -75,8 +75,8 @@ inline void Show(CompiledRun& run, const char* name, long double value) {
         {name, "long double", ValueText(ValueType::Extended, SlotValue{.e = value})});
 }
 inline void Show(CompiledRun& run, const char* name, unsigned value) {
-    run.shown.push_back({name, "TColor",
-                         ValueText(ValueType::Color, SlotValue{.i = static_cast<int>(value)})});
+    run.shown.push_back(
+        {name, "TColor", ValueText(ValueType::Color, SlotValue{.i = static_cast<int>(value)})});
 }
 inline void Show(CompiledRun& run, const char* name, const String& value) {
     run.shown.push_back({name, "String", ValueText(ValueType::Text, SlotValue{}, value)});

@@ -104,7 +104,9 @@ Interpreted Interpret(const std::string& source, TCanvas& canvas) {
 
 sigjmp_buf trapped;
 
-extern "C" void OnTrap(int /*signal*/) { siglongjmp(trapped, 1); }
+extern "C" void OnTrap(int /*signal*/) {
+    siglongjmp(trapped, 1);
+}
 
 // Whether the compiled program trapped (g++'s check of undefined behaviour).
 bool RunCompiled(const GeneratedProgram& program, CompiledRun& run) {
@@ -192,8 +194,8 @@ std::string Difference(const GeneratedProgram& program, Tally& tally) {
     if (!returned)
         return "C++ is undefined where the interpreter ran on";
     if (NaNsAlike(interpreted.shown) != NaNsAlike(run.shown))
-        return "variables differ\ninterpreter:\n" + Listed(interpreted.shown) +
-               "compiled:\n" + Listed(run.shown);
+        return "variables differ\ninterpreter:\n" + Listed(interpreted.shown) + "compiled:\n" +
+               Listed(run.shown);
     return PictureDifference(*interpretedPicture.Canvas(), *compiledPicture.Canvas());
 }
 
@@ -248,8 +250,7 @@ int main(int argc, char** argv) {
     }
     std::cout << "programs " << tally.programs << ", statements " << tally.statements
               << ", stopped by undefined behaviour " << tally.stopped << " (untrapped by g++ "
-              << tally.untrapped << "), differences "
-              << tally.differences << "\n";
+              << tally.untrapped << "), differences " << tally.differences << "\n";
     if (tally.limited > 0)
         std::cout << "  stopped: a limit of the run " << tally.limited << "\n";
     for (const auto& [kind, times] : tally.stops)
