@@ -1,4 +1,5 @@
 #include "Compiler.h"
+#include "NearestName.h"
 
 #include <array>
 
@@ -140,6 +141,11 @@ Operand Compiler::Literal(const Node& node) {
 }
 
 Operand Compiler::Name(const Node& node) {
+    // C++ declares the name before its initial value: int x = x + 1 reads the new x, even
+    // where an outer block has an x of its own.
+    if (!declaring_.empty() && node.text == declaring_)
+        Fail(node.at, "proměnná " + Quoted(node.text) +
+                          " se tu čte ve své vlastní deklaraci, dřív než dostala hodnotu");
     if (const Variable* variable = Find(node.text)) {
         Operand operand;
         operand.type = variable->type;
@@ -172,7 +178,15 @@ Operand Compiler::Name(const Node& node) {
     if (node.text == "canvas")
         Fail(node.at, "neznámý název " + Quoted("canvas") + ": plátno si nejdřív připravte: " +
                           Quoted("TCanvas* canvas = Image1->Canvas();"));
-    UnknownName(node.text, node.at, VisibleNames(), "název");
+    if (node.text == "pi" || node.text == "PI")
+        Fail(node.at, "neznámý název " + Quoted(node.text) + "; číslo π se píše " + Quoted("M_PI") +
+                          " nebo " + Quoted("std::numbers::pi"));
+    const std::vector<std::string> visible = VisibleNames();
+    static const std::vector<std::string> statements = {"return", "break", "continue"};
+    if (const auto keyword = NearestName(node.text, statements);
+        keyword && !NearestName(node.text, visible))
+        Fail(node.at, "neznámé slovo " + Quoted(node.text) + ", myslíte " + Quoted(*keyword) + "?");
+    UnknownName(node.text, node.at, visible, "název");
 }
 
 int Compiler::OneOf(ValueType type) {
@@ -450,6 +464,11 @@ Operand Compiler::Conditional(const Node& node) {
 
 Operand Compiler::Cast(const Node& node) {
     const Operand value = Value(*node.Child(0));
+    if (node.text == "String") { // String("a"): a text that may start a sum of literals
+        if (value.type != ValueType::Text)
+            Fail(node.at, NotConvertible(value.type, ValueType::Text));
+        return value;
+    }
     const ValueType type = node.text == "int"    ? ValueType::Int
                            : node.text == "bool" ? ValueType::Bool
                                                  : ValueType::Double;

@@ -77,8 +77,11 @@ void Compiler::Declare(const Node& declarator, ValueType type, bool constant) {
                                         std::to_string(head->second.line) +
                                         "); v jeho těle ho nelze deklarovat znovu");
     std::optional<Operand> initial;
-    if (!declarator.children.empty())
+    if (!declarator.children.empty()) {
+        declaring_ = declarator.text;
         initial = Expression(*declarator.Child(0));
+        declaring_.clear();
+    }
     if (type == ValueType::Void) { // auto
         if (!initial)
             Fail(declarator.at, "proměnná s typem auto musí dostat hodnotu hned v deklaraci");

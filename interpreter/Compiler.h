@@ -151,6 +151,7 @@ class Compiler {
     std::map<std::int32_t, int> intConstants_;
     std::map<double, int> doubleConstants_;
     std::map<int, std::string> unassigned_; // slots of variables declared without a value
+    std::string declaring_;                 // the variable whose initial value is being compiled
     // Each variable in out_.variables whose scope is still open, with its scope's depth.
     std::vector<std::pair<std::size_t, std::size_t>> openVariables_;
 };

@@ -103,6 +103,27 @@ constexpr std::array kSemicolonLookAlikes = {
     LookAlike{"\uFF1B", "široký středník „\uFF1B“ není středník jazyka C++: napište „;“"},
 };
 
+constexpr const char* kTypographicQuotes =
+    "typografické uvozovky („…“ ani “…”) C++ nezná; text se píše do rovných uvozovek: \"text\"";
+
+// Characters of typography or mathematics that a text pasted from a document brings, each
+// with what C++ writes in its place.
+constexpr std::array kTypographicLookAlikes = {
+    LookAlike{"\u201E", kTypographicQuotes},
+    LookAlike{"\u201C", kTypographicQuotes},
+    LookAlike{"\u201D", kTypographicQuotes},
+    LookAlike{"\u2212", "znak „\u2212“ jen vypadá jako minus; napište obyčejné „-“"},
+    LookAlike{"\u2013", "pomlčka „\u2013“ jen vypadá jako minus; napište obyčejné „-“"},
+    LookAlike{"\u00D7", "znak „×“ C++ nezná; násobí se hvězdičkou „*“"},
+    LookAlike{"\u00B7", "znak „·“ C++ nezná; násobí se hvězdičkou „*“"},
+    LookAlike{"\u00F7", "znak „÷“ C++ nezná; dělí se lomítkem „/“"},
+    LookAlike{"\u00B0", "znak „°“ C++ nezná; funkce sin a cos berou úhel v radiánech, 30° je "
+                        "30 * M_PI / 180"},
+    LookAlike{"\u2264", "znak „≤“ C++ nezná; menší nebo rovno se píše „<=“"},
+    LookAlike{"\u2265", "znak „≥“ C++ nezná; větší nebo rovno se píše „>=“"},
+    LookAlike{"\u2260", "znak „≠“ C++ nezná; nerovná se píše „!=“"},
+};
+
 // Spaces that do not show, pasted from a web page or a document.
 constexpr std::array kInvisibleSpaces = {
     LookAlike{"\u00A0", "U+00A0 (nezlomitelná mezera)"},
@@ -266,6 +287,9 @@ class Lexer {
                 return;
             }
         }
+        for (const LookAlike& lookAlike : kTypographicLookAlikes)
+            if (text_.substr(pos_, lookAlike.utf8.size()) == lookAlike.utf8)
+                Fail(token.at, lookAlike.message);
         Fail(token.at, "neočekávaný znak " + Quoted(CharacterAt(pos_)));
     }
 
@@ -361,7 +385,7 @@ class Lexer {
         }
         token.text = std::string(text_.substr(start, pos_ - start));
         if (NameCharacterLength() > 0)
-            Suffix(token.at);
+            Suffix(token);
         std::string digits = token.text;
         std::erase(digits, '\'');
         if (floating)
@@ -371,11 +395,21 @@ class Lexer {
         Integer(token, base == 16 ? digits.substr(2) : digits, base);
     }
 
-    void Suffix(TextPosition at) const {
+    void Suffix(const Token& number) const {
+        const TextPosition at = number.at;
         const char c = Peek();
         if (c == 'f' || c == 'F')
             Fail(at, "typ float tu není podporován; pište čísla bez přípony f (budou typu double)");
-        Fail(at, "číslo s příponou " + Quoted(std::string(1, c)) + " tu není podporováno");
+        if (c == 'u' || c == 'U' || c == 'l' || c == 'L')
+            Fail(at, "číslo s příponou " + Quoted(std::string(1, c)) + " tu není podporováno");
+        std::size_t end = pos_;
+        while (end < text_.size() && IsNameChar(text_[end]))
+            ++end;
+        const std::string name(text_.substr(pos_, end - pos_));
+        Fail(at, Quoted(number.text + name) +
+                     " není číslo ani název (název nesmí začínat číslicí); násobení se píše "
+                     "hvězdičkou: " +
+                     Quoted(number.text + " * " + name));
     }
 
     void Floating(Token& token, const std::string& digits) const {

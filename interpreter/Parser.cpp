@@ -113,6 +113,12 @@ class Parser {
             if (Current().Is(","))
                 Fail(Current().at, "čárka mezi výrazy tu není podporována; rozdělte je do "
                                    "příkazů se středníky");
+            if (Current().Is(":") && Ahead(1).Is("="))
+                Fail(Current().at,
+                     Quoted(":=") + " je přiřazení z Pascalu; v C++ se přiřazuje " + Quoted("="));
+            if (Current().Is(")"))
+                Fail(Current().at,
+                     "přebývá " + Quoted(")") + ": k ní chybí otevírací " + Quoted("("));
             Fail(Previous().end, "chybí středník " + Quoted(";"));
         }
         if (Current().kind == TokenKind::End)
@@ -147,6 +153,9 @@ class Parser {
         const Token& token = Current();
         if (token.Is("{"))
             return Block();
+        if (token.kind == TokenKind::End) // while (x) at the very end
+            Fail(Previous().end,
+                 "program končí, ale za " + Describe(Previous()) + " ještě chybí příkaz");
         if (token.Is(";")) {
             Take();
             return Make(NodeKind::Empty, token.at);
@@ -202,6 +211,13 @@ class Parser {
 
     // Two names in a row start a declaration whose type is not one of ours.
     static void UnknownType(const Token& type) {
+        if (type.text == "then")
+            Fail(type.at, Quoted("then") + " C++ nezná (píše se v Pascalu); za podmínkou v " +
+                              "závorkách rovnou následuje příkaz");
+        static const std::vector<std::string> keywords = {"else", "return", "do"};
+        if (const auto keyword = NearestName(type.text, keywords))
+            Fail(type.at,
+                 "neznámé slovo " + Quoted(type.text) + ", myslíte " + Quoted(*keyword) + "?");
         std::string message = "neznámý typ " + Quoted(type.text);
         const std::vector<std::string> types(kTypeNames.begin(), kTypeNames.end());
         if (const auto nearest = NearestName(type.text, types))
@@ -388,6 +404,10 @@ class Parser {
         if (type.text == "TCanvas" && !pointer)
             Fail(Current().at, "plátno se deklaruje jako ukazatel: " +
                                    Quoted("TCanvas* canvas = Image1->Canvas();"));
+        if (Current().kind == TokenKind::Integer && Previous().Is(",") && pos_ >= 2 &&
+            tokens_[pos_ - 2].kind == TokenKind::Integer)
+            Fail(Previous().at, "desetinná čísla se v C++ píší s tečkou: " +
+                                    Quoted(tokens_[pos_ - 2].text + "." + Current().text));
         if (Current().kind != TokenKind::Name)
             Fail(Current().at, "za typem " + type.text + " chybí název proměnné");
         if (kKeywords.contains(Current().text))
@@ -420,6 +440,10 @@ class Parser {
 
     NodePtr Expression() {
         NodePtr expression = Assignment();
+        if (Current().Is(",") && Previous().kind == TokenKind::Integer &&
+            Ahead(1).kind == TokenKind::Integer)
+            Fail(Current().at, "desetinná čísla se v C++ píší s tečkou: " +
+                                   Quoted(Previous().text + "." + Ahead(1).text));
         if (Current().Is(","))
             Fail(Current().at, "čárka mezi výrazy tu není podporována; rozdělte je do příkazů "
                                "se středníky");
@@ -542,8 +566,9 @@ class Parser {
     static std::string CastType(const Token& type) {
         if (kUnsupportedTypes.contains(type.text))
             Fail(type.at, UnsupportedType(type.text));
-        if (type.text != "int" && type.text != "double" && type.text != "bool")
-            Fail(type.at, "převádět lze jen na int, double a bool");
+        if (type.text != "int" && type.text != "double" && type.text != "bool" &&
+            type.text != "String")
+            Fail(type.at, "převádět lze jen na int, double, bool a String");
         return type.text;
     }
 
@@ -628,6 +653,11 @@ class Parser {
         case TokenKind::End:
             Fail(token.at, "program končí uprostřed výrazu");
         }
+        if ((token.Is("<") || token.Is(">")) && Previous().Is("=") &&
+            Previous().end.line == token.at.line && Previous().end.column == token.at.column)
+            Fail(Previous().at, "operátor " + Quoted("=" + token.text) + " C++ nezná; " +
+                                    (token.Is("<") ? "menší nebo rovno se píše " + Quoted("<=")
+                                                   : "větší nebo rovno se píše " + Quoted(">=")));
         Fail(token.at, "tady chybí výraz, ale je tu " + Describe(token));
     }
 

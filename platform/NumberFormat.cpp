@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 TFormatSettings FormatSettings;
 
@@ -19,6 +21,9 @@ QString IntToStr(int value) {
 QString FloatToStr(long double value, const TFormatSettings& settings) {
     if (value == 0)
         value = 0; // a negative zero is zero, and has no sign
+    // Nor has a NaN: which sign an operation gives it, C++ leaves to the compiler's code.
+    if (std::isnan(value))
+        value = std::numeric_limits<long double>::quiet_NaN();
     // The general format of std::to_chars is printf's %g in the "C" locale, whatever the
     // process's locale: fixed or scientific by the same rule, trailing zeros dropped.
     std::array<char, 64> buffer{};

@@ -337,6 +337,7 @@ TEST(InterpreterArithmetic, NumberTextsAreThoseOfTheRunTime) {
             TEXT_CASE(FloatToStr(Sin(X) * 1e20)),
             TEXT_CASE(FloatToStr(-0.00001)),
             TEXT_CASE(IntToStr(A) + " a " + FloatToStr(X / 3)),
+            TEXT_CASE(String("x = ") + IntToStr(A) + " a " + String(FloatToStr(X))),
             TEXT_CASE(FloatToStr(double(A / 2)) + IntToStr(X)), // NOLINT(bugprone-integer-division)
         };
         for (const auto& [expression, expected] : texts) {

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <clocale>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace {
@@ -43,7 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
                     FloatCase{"small_is_scientific", 0.00001L, '.', "1E-5"},
                     FloatCase{"negative_scientific", -2.5e-7L, ',', "-2,5E-7"},
                     FloatCase{"large_is_scientific", 1e15L, '.', "1E15"},
-                    FloatCase{"largest_fixed", 999999999999999.0L, '.', "999999999999999"}),
+                    FloatCase{"largest_fixed", 999999999999999.0L, '.', "999999999999999"},
+                    FloatCase{"not_a_number", std::numeric_limits<long double>::quiet_NaN(), '.',
+                              "nan"},
+                    FloatCase{"not_a_number_with_sign",
+                              -std::numeric_limits<long double>::quiet_NaN(), '.', "nan"}),
     NameOfRow());
 
 // The C library's numeric locale of the process, for the length of a test.
