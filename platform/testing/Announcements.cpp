@@ -40,9 +40,21 @@ struct DescriptionAnnouncements::Hook {
     }
 };
 
-String AccessibleNameRead(const TControl& control) {
+namespace {
+
+String AccessibleTextRead(const TControl& control, QAccessible::Text text) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(NativeWidget(control));
-    return accessible ? accessible->text(QAccessible::Name) : String();
+    return accessible ? accessible->text(text) : String();
+}
+
+} // namespace
+
+String AccessibleNameRead(const TControl& control) {
+    return AccessibleTextRead(control, QAccessible::Name);
+}
+
+String AccessibleValueRead(const TControl& control) {
+    return AccessibleTextRead(control, QAccessible::Value);
 }
 
 DescriptionAnnouncements::DescriptionAnnouncements(const TControl& control) : control_(control) {
