@@ -29,13 +29,14 @@ struct ZoomRow {
     int zoom;
 };
 
-// The window, 880 × 533 at 100 %, fits a 1920 × 1080 screen at 200 % and no larger step.
+// The window, 1180 × 533 at 100 % with the exercises beside the code, fits a 1920 × 1080
+// screen at 150 % and no larger step.
 const std::vector<ZoomRow> kZoomRows = {
     {"a step larger", {"Ctrl++"}, 0, 125},
     {"plus where it needs shift", {"Ctrl+="}, 0, 125},
     {"two steps", {"Ctrl++", "Ctrl++"}, 0, 150},
-    {"three steps", {"Ctrl++", "Ctrl++", "Ctrl++"}, 0, 200},
-    {"no larger than the screen lets it", {"Ctrl++", "Ctrl++", "Ctrl++", "Ctrl++"}, 0, 200},
+    {"no larger than the screen lets it", {"Ctrl++", "Ctrl++", "Ctrl++"}, 0, 150},
+    {"nor at a further press", {"Ctrl++", "Ctrl++", "Ctrl++", "Ctrl++"}, 0, 150},
     {"no smaller than as designed", {"Ctrl+-"}, 0, 100},
     {"two up one down", {"Ctrl++", "Ctrl++", "Ctrl+-"}, 0, 125},
     {"back to as designed", {"Ctrl++", "Ctrl+0"}, 0, 100},
@@ -70,7 +71,7 @@ TEST_F(TryItZoom, OnTheProjectorsScreenTheWindowCannotGrow) {
     TTryItForm& form = Open();
     ASSERT_TRUE(ShowActive(form));
     PressKeys(form, "Ctrl++");
-    EXPECT_EQ(form.Zoom(), 100) << "880 pixels at 125 % are wider than 1024";
+    EXPECT_EQ(form.Zoom(), 100) << "1180 pixels are wider than 1024 already";
 }
 
 // Zoomed, the canvas is shown larger while its picture, saved or copied, keeps its pixels.
