@@ -73,8 +73,10 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
     if (!QCoreApplication::instance()) {
         // Whole-number scaling on dense screens, so the drawing's pixels stay sharp squares.
+        // A half is rounded down: at 150 % the 800 x 600 window is drawn at 1:1 and still
+        // fits a 1920 x 1080 screen (rounded up, 1600 x 1200 would not); 1.75 and 2 give 2.
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-            Qt::HighDpiScaleFactorRoundingPolicy::Round);
+            Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
         static int noArguments = 0;
         toolkit_ = std::make_unique<QApplication>(argc_ ? *argc_ : noArguments, argv_);
     }

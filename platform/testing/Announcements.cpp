@@ -59,11 +59,19 @@ void StopListening() {
     QAccessible::installUpdateHandler(nullptr);
 }
 
+String AccessibleTextRead(const TControl& control, QAccessible::Text text) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(NativeWidget(control));
+    return accessible ? accessible->text(text) : String();
+}
+
 } // namespace
 
 String AccessibleNameRead(const TControl& control) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(NativeWidget(control));
-    return accessible ? accessible->text(QAccessible::Name) : String();
+    return AccessibleTextRead(control, QAccessible::Name);
+}
+
+String AccessibleValueRead(const TControl& control) {
+    return AccessibleTextRead(control, QAccessible::Value);
 }
 
 DescriptionAnnouncements::DescriptionAnnouncements(const TControl& control) : control_(control) {

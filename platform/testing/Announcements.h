@@ -11,6 +11,8 @@ class TForm;
 
 // The name a screen reader reads for the control, as the toolkit's accessibility gives it.
 String AccessibleNameRead(const TControl& control);
+// The value it reads, as of a list the item chosen.
+String AccessibleValueRead(const TControl& control);
 
 // What a screen reader hears of a control's description: every change of it that the
 // toolkit announces, from the recorder's making to its end, each with the description as

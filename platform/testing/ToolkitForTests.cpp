@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -32,13 +33,18 @@ QByteArray OffscreenConfiguration() {
 ToolkitForTests::ToolkitForTests(int& argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The platform's options are split at colons, so the configuration's name holds no drive:
+    // it is named in its own folder, which is the current one while the toolkit starts (the
+    // temporary folder may be on another drive than the current one, as under Wine).
+    const QString workingDirectory = QDir::currentPath();
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
         screens_ = std::make_unique<QTemporaryFile>();
-        // The platform's options are split at colons: a drive's is left out of the name.
-        if (screens_->open() && screens_->write(OffscreenConfiguration()) > 0 && screens_->flush())
-            qputenv("QT_QPA_PLATFORM",
-                    "offscreen:configfile=" +
-                        QDir::current().relativeFilePath(screens_->fileName()).toUtf8());
+        if (screens_->open() && screens_->write(OffscreenConfiguration()) > 0 &&
+            screens_->flush()) {
+            const QFileInfo file(screens_->fileName());
+            QDir::setCurrent(file.absolutePath());
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + file.fileName().toUtf8());
+        }
     }
     // Where the offscreen toolkit has no font configuration (on Windows it reads the fonts of
     // one folder), the tests name that folder. Wine passes no QT_ variable to a program, so
@@ -47,6 +53,7 @@ ToolkitForTests::ToolkitForTests(int& argc, char** argv) {
         !qEnvironmentVariableIsEmpty("KG_TEST_FONTDIR"))
         qputenv("QT_QPA_FONTDIR", qgetenv("KG_TEST_FONTDIR"));
     application_ = std::make_unique<QApplication>(argc, argv);
+    QDir::setCurrent(workingDirectory);
     settings_ = std::make_unique<QTemporaryDir>();
     for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
         for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})

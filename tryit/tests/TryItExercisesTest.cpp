@@ -250,8 +250,15 @@ TEST_F(TryItExercises, TheCheckTellsEachOutcomeAndOnlyTheRightPictureSolves) {
 TEST_F(TryItExercises, AScreenReaderHearsTheTaskAndEachResult) {
     OpenAtTheLesson();
     EXPECT_EQ(AccessibleNameRead(*TryItForm->TaskView), "Zadání úlohy");
-    EXPECT_EQ(AccessibleNameRead(*TryItForm->ExerciseBox), "Úloha 1 z 11: Menší rámeček a osy")
+    // Qt gives a list's own name as its name on Windows, where the value is read after it, and
+    // its value as its name elsewhere.
+    EXPECT_EQ(AccessibleValueRead(*TryItForm->ExerciseBox), "Úloha 1 z 11: Menší rámeček a osy")
         << "the list is heard as the exercise chosen";
+#ifdef _WIN32
+    EXPECT_EQ(AccessibleNameRead(*TryItForm->ExerciseBox), "Úloha");
+#else
+    EXPECT_EQ(AccessibleNameRead(*TryItForm->ExerciseBox), "Úloha 1 z 11: Menší rámeček a osy");
+#endif
     DescriptionAnnouncements told(*TryItForm->MessageLabel);
     Check(Exercise(1).exercise.startCode);
     const String wrong = Message();

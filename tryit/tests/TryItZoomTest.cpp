@@ -35,6 +35,7 @@ const std::vector<ZoomRow> kZoomRows = {
     {"plus where it needs shift", {"Ctrl+="}, 0, 125},
     {"two steps", {"Ctrl++", "Ctrl++"}, 0, 150},
     {"no larger than the screen lets it", {"Ctrl++", "Ctrl++", "Ctrl++"}, 0, 150},
+    {"nor at a further press", {"Ctrl++", "Ctrl++", "Ctrl++", "Ctrl++"}, 0, 150},
     {"no smaller than as designed", {"Ctrl+-"}, 0, 100},
     {"two up one down", {"Ctrl++", "Ctrl++", "Ctrl+-"}, 0, 125},
     {"back to as designed", {"Ctrl++", "Ctrl+0"}, 0, 100},
