@@ -309,7 +309,7 @@ TEST_F(LessonTextFacts, AfterTheLastLessonOnlyStartingAgainShowsAnythingNew) {
     const std::string t16 = Flattened(ShippedLessonBytes("t1_6.txt"));
     for (const char* phrase :
          {"Tlačítko nahoře už nic nepřidá",
-          "výuku od první lekce spustí „Znovu od začátku“ pod kreslicí plochou"})
+          "výuku od první lekce spustí „Znovu od začátku“ pod plochou"})
         EXPECT_NE(t16.find(phrase), std::string::npos) << "t1_6 no longer says " << phrase;
     for (const char* name : LessonFile::All)
         WriteLessonFile(name, ShippedLessonBytes(name));
