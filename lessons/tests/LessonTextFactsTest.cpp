@@ -133,7 +133,7 @@ const std::vector<Fact> kFacts = {
                          ? ""
                          : "the surface is larger"});
      }},
-    {"t1_3.txt", "Výšku zná až FormCreate (457 / 2 je v int 228)", 2,
+    {"t1_3.txt", "Výšku zná až FormCreate (457 / 2 je celočíselně 228)", 2,
      [] {
          return All(
              {Form1->Image1->Height() == 457 ? "" : "another height",
@@ -307,9 +307,8 @@ TEST_F(LessonTextFacts, EveryFactATextStatesIsWhatTheCourseDraws) {
 // and "Znovu od začátku", below the surface, starts the course again from lesson 1.
 TEST_F(LessonTextFacts, AfterTheLastLessonOnlyStartingAgainShowsAnythingNew) {
     const std::string t16 = Flattened(ShippedLessonBytes("t1_6.txt"));
-    for (const char* phrase :
-         {"Tlačítko nahoře už nic nepřidá",
-          "výuku od první lekce spustí „Znovu od začátku“ pod plochou"})
+    for (const char* phrase : {"Tlačítko nahoře už nic nepřidá",
+                               "výuku od první lekce spustí „Znovu od začátku“ pod plochou"})
         EXPECT_NE(t16.find(phrase), std::string::npos) << "t1_6 no longer says " << phrase;
     for (const char* name : LessonFile::All)
         WriteLessonFile(name, ShippedLessonBytes(name));
