@@ -149,7 +149,7 @@ const std::vector<Fact> kFacts = {
          return All({Is(40, 9, clWhite), Is(40, 10, clBlack), Is(40, 232, clBlack),
                      Is(40, 446, clBlack), Is(40, 447, clWhite)});
      }},
-    {"t1_3.txt", "Timer2 zavolá obsluhu Timer2Timer 100 ms po stisku tlačítka, pak každých 5000 ms",
+    {"t1_3.txt", "Při 1× zavolá Timer2 obsluhu Timer2Timer 100 ms po stisku, pak každých 5000 ms",
      2,
      [] {
          // The button comes back on a tick: the ticks came 100 ms after the click and then
@@ -308,7 +308,7 @@ TEST_F(LessonTextFacts, EveryFactATextStatesIsWhatTheCourseDraws) {
 TEST_F(LessonTextFacts, AfterTheLastLessonOnlyStartingAgainShowsAnythingNew) {
     const std::string t16 = Flattened(ShippedLessonBytes("t1_6.txt"));
     for (const char* phrase : {"Tlačítko nahoře už nic nepřidá",
-                               "výuku od první lekce spustí „Znovu od začátku“ pod plochou"})
+                               "„Znovu od začátku“ pod plochou vrátí výuku na začátek"})
         EXPECT_NE(t16.find(phrase), std::string::npos) << "t1_6 no longer says " << phrase;
     for (const char* name : LessonFile::All)
         WriteLessonFile(name, ShippedLessonBytes(name));
