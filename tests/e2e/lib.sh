@@ -39,6 +39,17 @@ poll() {
   done
 }
 
+# The first visible window whose caption matches $2, looked for every 0.1 s for at most $1
+# seconds; prints its id, or fails. Each look is a fresh search: xdotool's own --sync gives
+# up on an X error when a window it was reading vanishes meanwhile (Wine makes and drops
+# windows of its own while a program starts).
+find_window() {
+  local id
+  look() { id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [[ -n $id ]]; }
+  poll "$1" look "$2" || return 1
+  echo "$id"
+}
+
 # Starts openbox and waits until it manages the screen.
 start_openbox() {
   openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
@@ -104,7 +115,7 @@ start_app() {
   (cd "$1" && exec "$APP") >"$WORK/app.log" 2>&1 &
   APP_PID=$!
   # a hang guard only: a Windows build under Wine on a loaded machine took over 20 s
-  WIN=$(timeout 120 xdotool search --sync --onlyvisible --name '^Kreslení grafů$' | head -1) ||
+  WIN=$(find_window 120 '^Kreslení grafů$') ||
     fail "no window captioned 'Kreslení grafů' within 120 s"
   if [[ -n ${WM_PID:-} ]]; then
     settle

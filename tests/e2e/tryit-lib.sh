@@ -11,7 +11,7 @@ start_at_the_left() {
 # window (under a window manager) and measures it into TX, TY (the client's top left on screen).
 open_tryit() {
   xdotool windowactivate --sync "$WIN" key ctrl+e
-  TWIN=$(timeout 10 xdotool search --sync --onlyvisible --name '^Vyzkou' | head -1) ||
+  TWIN=$(find_window 10 '^Vyzkou') ||
     fail "Ctrl+E opened no window captioned 'Vyzkoušejte si' within 10 s"
   # Beside the course window, where a window manager lets it be placed.
   [[ -z ${WM_PID:-} ]] || xdotool windowmove --sync "$TWIN" 860 0

@@ -11,7 +11,7 @@ read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, s, "x");
 [[ "$screen_w x $screen_h" == "1024 x 768" ]] || fail "the screen is $screen_w x $screen_h, expected 1024 x 768"
 start_at_the_left
 xdotool windowactivate --sync "$WIN" key ctrl+e
-TWIN=$(timeout 10 xdotool search --sync --onlyvisible --name '^Vyzkou' | head -1) ||
+TWIN=$(find_window 10 '^Vyzkou') ||
   fail "Ctrl+E opened no window captioned 'Vyzkoušejte si' within 10 s"
 WIN=$TWIN && settle
 # The frame's top left corner in the screen's.

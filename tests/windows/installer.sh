@@ -41,7 +41,7 @@ iconv -f UTF-16 -t UTF-8 "$WORK/apps.reg" | grep -q '"DisplayName"="Kreslení gr
 # the timeout is a hang guard only.
 timeout 120 "$wine_run" start /unix "$shortcut" >"$WORK/start.log" 2>&1 ||
   fail "the Start-menu entry did not start the program: $(cat "$WORK/start.log")"
-WIN=$(timeout 60 xdotool search --sync --onlyvisible --name '^Kreslení grafů$' | head -1) ||
+WIN=$(find_window 60 '^Kreslení grafů$') ||
   fail "the program started from its Start-menu entry showed no window within 60 s"
 APP_PID=$(xdotool getwindowpid "$WIN")
 measure
