@@ -166,11 +166,14 @@ const std::vector<Fact> kFacts = {
              {Equal(ColumnsIn(226, 41, 423, clBlack), Every(70, 400, 30), "marks in row 226"),
               LabelAt(70, 233, "30"), LabelAt(400, 233, "360")});
      }},
-    {"t3_5.txt", "Značek je 12, ve sloupcích 70 až 400", 3,
+    {"t3_5.txt", "Značek je 12 (v 0 je osa y), sloupce 70 až 400", 3,
      [] {
-         return Equal(ColumnsIn(226, 41, 423, clBlack), Every(70, 400, 30), "marks in row 226");
+         // The loop starts at i = 1: at i = 0 the mark's rows are the y axis's own pixels.
+         return All(
+             {Equal(ColumnsIn(226, 41, 423, clBlack), Every(70, 400, 30), "marks in row 226"),
+              Equal(InkRows(40, 40, 220, 232), Every(220, 232, 1), "the y axis")});
      }},
-    {"t3_5.txt", "a v řádcích 226 až 229", 3,
+    {"t3_5.txt", "řádky 226 až 229", 3,
      [] {
          // Above the labels, each mark's column is black in the mark's rows alone.
          for (int x = 70; x <= 400; x += 30)
@@ -339,7 +342,7 @@ TEST_F(LessonTextFacts, AfterTheLastLessonOnlyStartingAgainShowsAnythingNew) {
 // which takes the built-in exercises in the order of their file names.
 TEST(LessonTextFactsOfTheExercises, TheExercisesThatTheLastTextNamesAreTheRightOnes) {
     const std::string t16 = Flattened(ShippedLessonBytes("t1_6.txt"));
-    ASSERT_NE(t16.find("jako úlohy 4 a 5"), std::string::npos) << "t1_6 no longer says this";
+    ASSERT_NE(t16.find("jsou to úlohy 4 a 5"), std::string::npos) << "t1_6 no longer says this";
     std::vector<std::string> names;
     for (const auto& entry :
          std::filesystem::directory_iterator(std::filesystem::path(KG_LESSON_TEXTS_DIR) / "ulohy"))
