@@ -158,7 +158,7 @@ const std::vector<Fact> kFacts = {
          return All({Form1->Timer2->Interval() == 5000u ? "" : "another interval",
                      ms > 5000 && (ms - 100) % 5000 == 0 ? "" : std::to_string(ms) + " ms"});
      }},
-    {"t1_3.txt", "Osy se kříží v počátku grafu (40, 228)", 2, [] { return Is(40, 228, clBlack); }},
+    {"t1_3.txt", "Osy se kříží v (40, 228)", 2, [] { return Is(40, 228, clBlack); }},
     {"t3_4.txt", "Jeden pixel osy x je jeden stupeň: značky stojí po 30°", 3,
      [] {
          // A label shows the degrees of its column: "30" at the first mark, "360" at the last.
@@ -228,7 +228,7 @@ const std::vector<Fact> kFacts = {
                  return r;
          return LabelAt(15, 400, "-0,9");
      }},
-    {"t4_5.txt", "y - 8 je zvedne na úroveň značky", 4,
+    {"t4_5.txt", "y - 8 je zvedne zhruba ke značce", 4,
      [] {
          // Labels of a digit each, by the row of their mark: their box's top 8 rows above
          // it, and the mark's row among the rows of their ink, left of the marks.
@@ -256,9 +256,9 @@ const std::vector<Fact> kFacts = {
      [] {
          return All({Is(40, 228, clBlack), Equal(CurveRows(40, 40, clRed), {}, "red at 0°")});
      }},
-    {"t1_5.txt", "Timer5 má interval 5 ms, ale tiká nejvýš jednou za 10 ms", 5,
+    {"t1_5.txt", "Při 1× tiká Timer5 (interval 5 ms) nejvýš jednou za 10 ms", 5,
      [] { return Form1->Timer5->Interval() == 5u ? "" : "another interval"; }},
-    {"t1_5.txt", "při 1× je tlačítko aktivní nejdřív 3,59 s po prvním bodu", 5,
+    {"t1_5.txt", "tlačítko je aktivní nejdřív 3,59 s po prvním bodu", 5,
      [] {
          // The course runs at 1×, and on the virtual clock every tick comes at the least
          // spacing, 10 ms.

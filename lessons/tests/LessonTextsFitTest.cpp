@@ -1,6 +1,7 @@
 #include "CourseFixture.h"
 #include "RowNames.h"
 #include "ShippedTexts.h"
+#include "Zoom.h"
 #include "lessons/LessonFiles.h"
 #include "lessons/LessonText.h"
 #include "lessons/Narration.h"
@@ -19,15 +20,18 @@ namespace {
 // which Debian substitutes and which is the wider, or Liberation Sans.
 const char* const kFonts[] = {"DejaVu Sans", "Liberation Sans"};
 
-// The narration box at its 10-point size in a given font, showing a lesson file.
+// The narration box at its 10-point size in a given font and at a zoom of the window,
+// showing a lesson file. A font's pixels do not grow in proportion with the zoom (its size
+// and its glyphs' widths are rounded to whole pixels), so lines break differently at each.
 class NarrationBox : public CourseFixture {
   protected:
-    static void ShowIn(const char* font, const char* file) {
+    static void ShowIn(const char* font, const char* file, int zoom = Zoom::kNone) {
         TFont tenPoints = Form1->Memo1->Font();
         tenPoints.Name = font;
         tenPoints.SetSize(10);
         Form1->Memo1->SetFont(tenPoints);
         Form1->Show();
+        Form1->SetZoom(zoom);
         LoadLessonText(file);
         Application->ProcessMessages();
     }
@@ -43,29 +47,34 @@ class NarrationBox : public CourseFixture {
 
 // The lesson texts that come with the program: each is UTF-8 with a byte-order mark, fits
 // the box, which has no scroll bars, and keeps every code line on one line, as the learner
-// is to type it, in either font.
+// is to type it, in either font and at every zoom step of the window.
 class ShippedLessonTexts
     : public NarrationBox,
-      public testing::WithParamInterface<std::tuple<const char*, const char*>> {};
+      public testing::WithParamInterface<std::tuple<const char*, const char*, int>> {};
 
 TEST_P(ShippedLessonTexts, FitTheBoxAndKeepEachCodeLineWhole) {
-    const auto [file, font] = GetParam();
+    const auto [file, font, zoom] = GetParam();
     const std::string bytes = ShippedLessonBytes(file);
     ASSERT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u) << file << " has no UTF-8 byte-order mark";
     WriteLessonFile(file, bytes);
-    ShowIn(font, file);
+    ShowIn(font, file, zoom);
+    ASSERT_EQ(Form1->Zoom(), zoom);
     ASSERT_EQ(Form1->Memo1->FontFamilyInUse(), String(font)) << "the font is installed";
     EXPECT_GT(MemoText().size(), 40) << "a real explanation, not an empty file";
-    EXPECT_TRUE(Form1->Memo1->ShowsWholeText()) << file << " is longer than the box in " << font;
-    EXPECT_EQ(WrappedCodeLines(), std::vector<String>()) << "code lines wrapped in " << font;
+    EXPECT_TRUE(Form1->Memo1->ShowsWholeText())
+        << file << " is longer than the box in " << font << " at " << zoom << " %";
+    EXPECT_EQ(WrappedCodeLines(), std::vector<String>())
+        << "code lines wrapped in " << font << " at " << zoom << " %";
 }
 
 INSTANTIATE_TEST_SUITE_P(FilesAndFonts, ShippedLessonTexts,
                          testing::Combine(testing::ValuesIn(LessonFile::All),
-                                          testing::ValuesIn(kFonts)),
+                                          testing::ValuesIn(kFonts),
+                                          testing::ValuesIn(Zoom::kSteps)),
                          [](const auto& row) {
                              return RowName(std::get<0>(row.param)) + "_in_" +
-                                    RowName(std::get<1>(row.param));
+                                    RowName(std::get<1>(row.param)) + "_at_" +
+                                    std::to_string(std::get<2>(row.param));
                          });
 
 // The measures above must be able to fail: forty short lines do not fit, and of a prose
