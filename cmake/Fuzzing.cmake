@@ -20,6 +20,7 @@ function(kg_add_fuzzing name fuzzer)
     BINARY_DIR ${binary}
     CMAKE_ARGS -DCMAKE_CXX_COMPILER=${KG_CLANGXX} -DCMAKE_BUILD_TYPE=Debug
                -DCMAKE_UNITY_BUILD=${CMAKE_UNITY_BUILD}
+               -DCMAKE_UNITY_BUILD_BATCH_SIZE=${CMAKE_UNITY_BUILD_BATCH_SIZE}
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON)
   set(run bash ${PROJECT_SOURCE_DIR}/scripts/run-fuzz.sh)
