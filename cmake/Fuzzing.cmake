@@ -19,6 +19,8 @@ function(kg_add_fuzzing name fuzzer)
     SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/fuzz
     BINARY_DIR ${binary}
     CMAKE_ARGS -DCMAKE_CXX_COMPILER=${KG_CLANGXX} -DCMAKE_BUILD_TYPE=Debug
+               -DCMAKE_UNITY_BUILD=${CMAKE_UNITY_BUILD}
+               -DCMAKE_UNITY_BUILD_BATCH_SIZE=${CMAKE_UNITY_BUILD_BATCH_SIZE}
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON)
   set(run bash ${PROJECT_SOURCE_DIR}/scripts/run-fuzz.sh)

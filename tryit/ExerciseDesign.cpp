@@ -7,20 +7,16 @@
 namespace {
 
 // The band starts below the message line, which ends at 523, and fills the window's width.
-constexpr int kTop = 531, kBottom = kTryItClientHeight - 8, kRowHeight = 28;
-constexpr int kRowStep = kRowHeight + 6;
+constexpr int kTop = 531, kBottom = kTryItClientHeight - 8;
+constexpr int kRowStep = kTryItRowHeight + 6;
 constexpr int kHalf = 122, kButtonsWidth = 2 * kHalf + 6;
 constexpr int kButtonsLeft = kTryItClientWidth - 8 - kButtonsWidth,
               kRight = kButtonsLeft + kHalf + 6;
 constexpr int kLeft = 8, kLabelWidth = 52, kTaskWidth = kButtonsLeft - 8 - kLeft;
 constexpr int kTaskTop = kTop + kRowStep;
 
-template <class Handler> TNotifyEvent On(TTryItForm* form, Handler handler) {
-    return [form, handler](TObject*) { handler(*form); };
-}
-
 TButton* Place(TButton* button, int left, int row, const char* caption, const char* hint) {
-    button->SetBounds(left, kTop + row * kRowStep, kHalf, kRowHeight);
+    button->SetBounds(left, kTop + row * kRowStep, kHalf, kTryItRowHeight);
     button->SetCaption(caption);
     button->SetAccessibleName(String(caption).remove('&'));
     button->SetHint(hint);
@@ -31,10 +27,10 @@ TButton* Place(TButton* button, int left, int row, const char* caption, const ch
 
 void TTryItForm::DesignExercisePanel() {
     ExerciseLabel = Own<TLabel>(*this);
-    ExerciseLabel->SetBounds(kLeft, kTop, kLabelWidth, kRowHeight);
+    ExerciseLabel->SetBounds(kLeft, kTop, kLabelWidth, kTryItRowHeight);
     ExerciseLabel->SetCaption("Ú&loha:");
     ExerciseBox = Own<TComboBox>(*this);
-    ExerciseBox->SetBounds(kLeft + kLabelWidth, kTop, kTaskWidth - kLabelWidth, kRowHeight);
+    ExerciseBox->SetBounds(kLeft + kLabelWidth, kTop, kTaskWidth - kLabelWidth, kTryItRowHeight);
     ExerciseLabel->SetFocusControl(*ExerciseBox);
     ExerciseBox->SetItems({"Volné kreslení"});
     ExerciseBox->SetItemIndex(0);
@@ -50,36 +46,37 @@ void TTryItForm::DesignExercisePanel() {
     CheckButton = Place(Own<TButton>(*this), kButtonsLeft, 0, "&Zkontrolovat",
                         "Spustit program od výchozího obrázku úlohy a porovnat ho se zadáním (F6)");
     CheckButton->SetShortCut("F6");
-    CheckButton->SetOnClick(On(this, CheckExercise));
+    CheckButton->SetOnClick(On(CheckExercise));
     CheckButton->SetTabOrder(10);
     RestartExerciseButton =
         Place(Own<TButton>(*this), kRight, 0, "Začít znovu", "Vrátit do editoru výchozí kód úlohy");
-    RestartExerciseButton->SetOnClick(On(this, RestartExercise));
+    RestartExerciseButton->SetOnClick(On(RestartExercise));
     RestartExerciseButton->SetTabOrder(11);
     DifferencesButton =
         Place(Own<TButton>(*this), kButtonsLeft, 1, "Vyznačit rozdíly",
               "Zapnuto: rozdíly od zadání jsou purpurové; vypnuto: jen váš obrázek");
     DifferencesButton->SetDown(true);
-    DifferencesButton->SetOnClick(On(this, ToggleDifferences));
+    DifferencesButton->SetOnClick(On(ToggleDifferences));
     DifferencesButton->SetTabOrder(12);
     TargetButton = Place(Own<TButton>(*this), kRight, 1, "Ukázat předlohu",
                          "Slabě ukázat pod vaší kresbou, co má úloha nakreslit");
     TargetButton->SetDown(false);
-    TargetButton->SetOnClick(On(this, ToggleTarget));
+    TargetButton->SetOnClick(On(ToggleTarget));
     TargetButton->SetTabOrder(13);
     CopyResultButton = Place(Own<TButton>(*this), kButtonsLeft, 2, "Kopírovat výsledek",
                              "Zkopírovat výsledek úlohy jako řádek textu, třeba pro učitele");
-    CopyResultButton->SetOnClick(On(this, CopyCheckResult));
+    CopyResultButton->SetOnClick(On(CopyCheckResult));
     CopyResultButton->SetTabOrder(14);
     SaveProgressButton = Place(Own<TButton>(*this), kRight, 2, "Uložit postup…",
                                "Uložit do textového souboru, které úlohy jsou vyřešené a kdy");
-    SaveProgressButton->SetOnClick(On(this, SaveExerciseProgress));
+    SaveProgressButton->SetOnClick(On(SaveExerciseProgress));
     SaveProgressButton->SetTabOrder(15);
     OpenSetButton =
         Place(Own<TButton>(*this), kButtonsLeft, 3, "Otevřít sadu úloh…",
               "Otevřít složku s úlohami od učitele: vyberte v ní kterýkoli soubor úlohy");
-    OpenSetButton->SetBounds(kButtonsLeft, kBottom - kRowHeight, kButtonsWidth, kRowHeight);
-    OpenSetButton->SetOnClick(On(this, OpenExerciseSet));
+    OpenSetButton->SetBounds(kButtonsLeft, kBottom - kTryItRowHeight, kButtonsWidth,
+                             kTryItRowHeight);
+    OpenSetButton->SetOnClick(On(OpenExerciseSet));
     OpenSetButton->SetTabOrder(16);
 
     ProgressDialog = Own<TSaveDialog>(*this);

@@ -19,10 +19,6 @@ namespace {
 
 constexpr char kBuiltinSetName[] = "vestavěné úlohy";
 
-void Say(TTryItForm& form, const String& message) {
-    form.MessageLabel->SetCaption(message);
-}
-
 ExerciseWork& Work(const TTryItForm& form) {
     return *form.Exercises;
 }
@@ -68,7 +64,7 @@ void SaveProgressQuietly(TTryItForm& form) {
     try {
         Work(form).progress->Save();
     } catch (const EFCreateError& e) {
-        Say(form,
+        form.Say(
             String("Postup v úlohách se nepodařilo uložit: %1.").arg(FileFailureReason(e.Code())));
     }
 }
@@ -196,31 +192,30 @@ void FinishCheck(TTryItForm& form) {
             work.progress->NoteSolved(ready.fileName, form.Calendar());
             SaveProgressQuietly(form);
             ShowList(form); // the exercise shown solved
-            Say(form, "Správně!");
+            form.Say("Správně!");
         } else {
             const String told = ComparisonMessage(*work.comparison);
-            Say(form, told + (told.endsWith("…") ? "" : ".") + unsolved);
+            form.Say(told + (told.endsWith("…") ? "" : ".") + unsolved);
         }
         ShowLearnersPicture(form);
         return;
     }
     case RunState::Failed:
         if (run.StepsTaken() >= form.Limits.maxSteps)
-            Say(form, String("Kontrola: program narazil na řádku %1 na nejvyšší povolený počet "
-                             "kroků a byl zastaven.")
-                              .arg(run.Line()) +
-                          unsolved);
+            form.Say(String("Kontrola: program narazil na řádku %1 na nejvyšší povolený počet "
+                            "kroků a byl zastaven.")
+                         .arg(run.Line()) +
+                     unsolved);
         else
-            Say(form, String("Kontrola: chyba za běhu na řádku %1: %2.")
-                              .arg(run.Line())
-                              .arg(String::fromStdString(run.Error())
-                                       .chopped(run.Error().ends_with('.') ? 1 : 0)) +
-                          unsolved);
+            form.Say(String("Kontrola: chyba za běhu na řádku %1: %2.")
+                         .arg(run.Line())
+                         .arg(String::fromStdString(run.Error())
+                                  .chopped(run.Error().ends_with('.') ? 1 : 0)) +
+                     unsolved);
         return;
     case RunState::Stopped:
-        Say(form,
-            String("Kontrola přerušena: program jste zastavili na řádku %1.").arg(run.Line()) +
-                unsolved);
+        form.Say(String("Kontrola přerušena: program jste zastavili na řádku %1.").arg(run.Line()) +
+                 unsolved);
         return;
     case RunState::BetweenSteps:
         return;
@@ -271,7 +266,7 @@ void StartExercises(TTryItForm& form) {
     ShowTask(form);
     LoadChosenCode(form);
     if (!problems.isEmpty())
-        Say(form, "Některé vestavěné úlohy nejde použít: " + problems + ".");
+        form.Say("Některé vestavěné úlohy nejde použít: " + problems + ".");
 }
 
 void ShowChosenStart(TTryItForm& form) {
@@ -287,10 +282,10 @@ void ShowChosenStart(TTryItForm& form) {
                                    : String("Výchozí obrázek úlohy: obrázek kurzu po lekci %1.")
                                          .arg(ready->exercise.startLesson);
     ShowOnSurface(form, *form.StartingPicture, form.StartingDescription);
-    Say(form, String("Úloha %1 z %2: %3. Zadání je dole, F6 řešení zkontroluje.")
-                  .arg(Work(form).chosen + 1)
-                  .arg(Work(form).set.exercises.size())
-                  .arg(ready->exercise.title));
+    form.Say(String("Úloha %1 z %2: %3. Zadání je dole, F6 řešení zkontroluje.")
+                 .arg(Work(form).chosen + 1)
+                 .arg(Work(form).set.exercises.size())
+                 .arg(ready->exercise.title));
 }
 
 void ChooseExercise(TTryItForm& form, int item) {
@@ -301,7 +296,7 @@ void ChooseExercise(TTryItForm& form, int item) {
 void CheckExercise(TTryItForm& form) {
     const ReadyExercise* ready = ChosenExercise(form);
     if (!ready) {
-        Say(form, "Volné kreslení se nekontroluje: vyberte v seznamu úlohu.");
+        form.Say("Volné kreslení se nekontroluje: vyberte v seznamu úlohu.");
         return;
     }
     StopLearnersProgram(form);
@@ -320,8 +315,8 @@ void RestartExercise(TTryItForm& form) {
         return;
     if (!work.restartAsked) {
         work.restartAsked = true;
-        Say(form, "Opravdu začít znovu? Kód v editoru se nahradí výchozím kódem úlohy. Potvrďte "
-                  "to dalším stiskem tlačítka „Začít znovu“.");
+        form.Say("Opravdu začít znovu? Kód v editoru se nahradí výchozím kódem úlohy. Potvrďte "
+                 "to dalším stiskem tlačítka „Začít znovu“.");
         return;
     }
     StopLearnersProgram(form);
@@ -330,7 +325,7 @@ void RestartExercise(TTryItForm& form) {
     KeepCode(form);
     form.KeepTimer->SetEnabled(false);
     ShowChosenStart(form);
-    Say(form, "V editoru je znovu výchozí kód úlohy.");
+    form.Say("V editoru je znovu výchozí kód úlohy.");
 }
 
 void ToggleDifferences(TTryItForm& form) {
@@ -356,7 +351,7 @@ void CopyCheckResult(TTryItForm& form) {
     const ExerciseWork& work = Work(form);
     const String line = ResultLine(work.chosen + 1, work.progress->SolvedAt(ready->fileName));
     Clipboard().SetText(line);
-    Say(form, String("Ve schránce je řádek „%1“.").arg(line));
+    form.Say(String("Ve schránce je řádek „%1“.").arg(line));
 }
 
 void SaveExerciseProgress(TTryItForm& form) {
@@ -369,10 +364,10 @@ void SaveExerciseProgress(TTryItForm& form) {
     const String fileName = form.ProgressDialog->FileName;
     try {
         WriteWholeFile(fileName, ProgressReport(work.setName, outcomes).toUtf8());
-        Say(form, String("Postup v úlohách je uložen v souboru „%1“.").arg(fileName));
+        form.Say(String("Postup v úlohách je uložen v souboru „%1“.").arg(fileName));
     } catch (const EFCreateError& e) {
-        Say(form, String("Postup se nepodařilo uložit do souboru „%1“: %2.")
-                      .arg(fileName, FileFailureReason(e.Code())));
+        form.Say(String("Postup se nepodařilo uložit do souboru „%1“: %2.")
+                     .arg(fileName, FileFailureReason(e.Code())));
     }
 }
 
@@ -384,8 +379,8 @@ void OpenExerciseSet(TTryItForm& form) {
     const String problems = ProblemsTold(set);
     const std::size_t read = set.exercises.size();
     if (read == 0) {
-        Say(form, String("Ve složce „%1“ není žádná úloha, kterou jde použít%2.")
-                      .arg(folder, problems.isEmpty() ? "" : ": " + problems));
+        form.Say(String("Ve složce „%1“ není žádná úloha, kterou jde použít%2.")
+                     .arg(folder, problems.isEmpty() ? "" : ": " + problems));
         return;
     }
     const std::size_t unusable = set.problems.size();
@@ -397,7 +392,7 @@ void OpenExerciseSet(TTryItForm& form) {
                       .arg(folder, Counted(read, "úloha", "úlohy", "úloh"));
     if (!problems.isEmpty())
         told += String(" Nepoužité soubory (%1): %2.").arg(unusable).arg(problems);
-    Say(form, told);
+    form.Say(told);
 }
 
 void ExerciseRunEnded(TTryItForm& form) {

@@ -14,16 +14,12 @@ TTryItForm* TryItForm = nullptr;
 
 namespace {
 
-constexpr int kRowTop = 465, kRowHeight = 28;
+constexpr int kRowTop = 465;
 constexpr int kCodeLeft = kSurfaceWidth + 8, kCodeWidth = kTryItClientWidth - kCodeLeft - 8;
 constexpr int kEditorHeight = 337, kVariablesTop = kEditorHeight + 6;
 
-template <class Handler> TNotifyEvent On(TTryItForm* form, Handler handler) {
-    return [form, handler](TObject*) { handler(*form); };
-}
-
 TButton* NewButton(TButton* button, int left, int width, const char* caption, const char* hint) {
-    button->SetBounds(left, kRowTop, width, kRowHeight);
+    button->SetBounds(left, kRowTop, width, kTryItRowHeight);
     button->SetCaption(caption);
     button->SetAccessibleName(String(caption).remove('&'));
     button->SetHint(hint);
@@ -60,14 +56,14 @@ TTryItForm::TTryItForm(FormHost& host) : TForm(host) {
     VariablesList->SetTabOrder(7);
     DesignRunRow();
     MessageLabel = Own<TLabel>(*this);
-    MessageLabel->SetBounds(8, kRowTop + kRowHeight + 6, kTryItClientWidth - 16, 24);
+    MessageLabel->SetBounds(8, kRowTop + kTryItRowHeight + 6, kTryItClientWidth - 16, 24);
     MessageLabel->SetAnnouncesCaption(true); // what went wrong, read and told at once
     MessageLabel->SetCaption("");
 
     RunTimer = NewTimer();
     RunTimer->SetEnabled(false);
     RunTimer->SetInterval(10);
-    RunTimer->SetOnTimer(On(this, RunTick));
+    RunTimer->SetOnTimer(On(RunTick));
     KeepTimer = NewTimer();
     KeepTimer->SetEnabled(false);
     KeepTimer->SetInterval(1000);
@@ -77,17 +73,17 @@ TTryItForm::TTryItForm(FormHost& host) : TForm(host) {
     });
     DesignPictureMenu();
     DesignExercisePanel();
-    AddShortCut("Esc", On(this, StopLearnersProgram));
-    AddShortCut("Ctrl+S", On(this, SaveCodeAs));
-    AddShortCut("Ctrl+O", On(this, OpenCodeFile));
+    AddShortCut("Esc", On(StopLearnersProgram));
+    AddShortCut("Ctrl+S", On(SaveCodeAs));
+    AddShortCut("Ctrl+O", On(OpenCodeFile));
     AddShortCut("F1", [](TObject*) { OpenGuide(); });
     for (const char* keys : {"Ctrl++", "Ctrl+="})
         AddShortCut(keys, [this](TObject*) { ZoomTryIt(*this, 1); });
     AddShortCut("Ctrl+-", [this](TObject*) { ZoomTryIt(*this, -1); });
-    AddShortCut("Ctrl+0", On(this, ResetTryItZoom));
+    AddShortCut("Ctrl+0", On(ResetTryItZoom));
     SetOnZoomWheel([this](int notches) { ZoomTryIt(*this, notches); });
     RestoreTryItZoom(*this);
-    SetOnClose(On(this, CloseTryIt));
+    SetOnClose(On(CloseTryIt));
 }
 
 TTryItForm::~TTryItForm() {
@@ -101,35 +97,35 @@ void TTryItForm::DesignRunRow() {
     RunButton->SetShortCut("F5");
     RunButton->SetShortCut("Ctrl+Return");
     RunButton->SetShortCut("Ctrl+Enter"); // the keypad's
-    RunButton->SetOnClick(On(this, RunLearnersProgram));
+    RunButton->SetOnClick(On(RunLearnersProgram));
     RunButton->SetTabOrder(1);
     StopButton = NewButton(Own<TButton>(*this), 104, 90, "Zastavit", "Zastavit program (Esc)");
-    StopButton->SetOnClick(On(this, StopLearnersProgram));
+    StopButton->SetOnClick(On(StopLearnersProgram));
     StopButton->SetTabOrder(2);
     StepButton =
         NewButton(Own<TButton>(*this), 200, 70, "Krok", "Provést další krok programu (F8)");
     StepButton->SetShortCut("F8");
-    StepButton->SetOnClick(On(this, StepLearnersProgram));
+    StepButton->SetOnClick(On(StepLearnersProgram));
     StepButton->SetTabOrder(3);
     SpeedLabel = Own<TLabel>(*this);
-    SpeedLabel->SetBounds(278, kRowTop, 62, kRowHeight);
+    SpeedLabel->SetBounds(278, kRowTop, 62, kTryItRowHeight);
     SpeedLabel->SetCaption("&Rychlost:");
     SpeedBox = Own<TComboBox>(*this);
-    SpeedBox->SetBounds(340, kRowTop, 192, kRowHeight);
+    SpeedBox->SetBounds(340, kRowTop, 192, kTryItRowHeight);
     SpeedLabel->SetFocusControl(*SpeedBox);
     SpeedBox->SetItems({"ihned", "příkaz kreslení za 10 ms", "po krocích (F8)"});
     SpeedBox->SetItemIndex(static_cast<int>(RunPace::AtOnce));
     SpeedBox->SetAccessibleName("Rychlost programu");
     SpeedBox->SetHint("Jak rychle program kreslí; po krocích ho posouvá klávesa F8");
-    SpeedBox->SetOnChange(On(this, ApplyRunPace));
+    SpeedBox->SetOnChange(On(ApplyRunPace));
     SpeedBox->SetTabOrder(4);
     CleanButton = NewButton(Own<TButton>(*this), 540, 110, "Čistá plocha",
                             "Kreslit na bílou plochu s rámečkem, jakou připraví lekce 1");
-    CleanButton->SetOnClick(On(this, StartFromCleanSurface));
+    CleanButton->SetOnClick(On(StartFromCleanSurface));
     CleanButton->SetTabOrder(5);
     CourseButton = NewButton(Own<TButton>(*this), 656, 120, "Obrázek kurzu",
                              "Kreslit přes obrázek, který je právě v hlavním okně");
-    CourseButton->SetOnClick(On(this, StartFromCoursePicture));
+    CourseButton->SetOnClick(On(StartFromCoursePicture));
     CourseButton->SetTabOrder(6);
 }
 

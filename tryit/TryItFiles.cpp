@@ -15,10 +15,6 @@ namespace {
 // The longest program the editor takes from a file, in bytes.
 constexpr std::size_t kLongestProgram = std::size_t{1} << 20;
 
-void Say(TTryItForm& form, const String& message) {
-    form.MessageLabel->SetCaption(message);
-}
-
 // Why a file cannot be read as a program.
 String UnreadableReason(const String& fileName) {
     std::error_code error;
@@ -93,8 +89,8 @@ void KeepCode(TTryItForm& form) {
         std::filesystem::create_directories(PathOf(file).parent_path(), error);
         WriteProgram(file, form.Editor->Text());
     } catch (const EFCreateError& e) {
-        Say(form, String("Kód se nepodařilo uschovat do souboru „%1“: %2.")
-                      .arg(file, FileFailureReason(e.Code())));
+        form.Say(String("Kód se nepodařilo uschovat do souboru „%1“: %2.")
+                     .arg(file, FileFailureReason(e.Code())));
     }
 }
 
@@ -107,8 +103,8 @@ void RestoreCode(TTryItForm& form) {
         form.ExerciseCodeFile.isEmpty() ? StarterProgram() : form.ExerciseStartCode;
     form.Editor->SetText(kept ? program : start);
     if (!reason.isEmpty())
-        Say(form, String("Uschovaný kód se nepodařilo načíst (%1), editor má výchozí cvičení.")
-                      .arg(reason));
+        form.Say(String("Uschovaný kód se nepodařilo načíst (%1), editor má výchozí cvičení.")
+                     .arg(reason));
 }
 
 void SaveCodeAs(TTryItForm& form) {
@@ -117,11 +113,11 @@ void SaveCodeAs(TTryItForm& form) {
     const String fileName = form.CodeSaveDialog->FileName;
     try {
         WriteProgram(fileName, form.Editor->Text());
-        Say(form, String("Program je uložen v souboru „%1“.").arg(fileName));
+        form.Say(String("Program je uložen v souboru „%1“.").arg(fileName));
     } catch (const EFCreateError& e) {
-        Say(form, String("Program se nepodařilo uložit do souboru „%1“: %2. Kód v editoru "
-                         "zůstává.")
-                      .arg(fileName, FileFailureReason(e.Code())));
+        form.Say(String("Program se nepodařilo uložit do souboru „%1“: %2. Kód v editoru "
+                        "zůstává.")
+                     .arg(fileName, FileFailureReason(e.Code())));
     }
 }
 
@@ -131,20 +127,20 @@ void OpenCodeFile(TTryItForm& form) {
     const String fileName = form.CodeOpenDialog->FileName;
     String program, reason;
     if (!ReadProgram(fileName, program, reason)) {
-        Say(form, String("Soubor „%1“ se nepodařilo otevřít: %2. Kód v editoru zůstává.")
-                      .arg(fileName, reason));
+        form.Say(String("Soubor „%1“ se nepodařilo otevřít: %2. Kód v editoru zůstává.")
+                     .arg(fileName, reason));
         return;
     }
     form.Editor->SetText(program);
     KeepCode(form);
-    Say(form, String("Program je načten ze souboru „%1“.").arg(fileName));
+    form.Say(String("Program je načten ze souboru „%1“.").arg(fileName));
 }
 
 void TellTryItPictureKept(TTryItForm& form, const String& news) {
-    Say(form, news);
+    form.Say(news);
 }
 
 void TellTryItPictureSaveFailure(TTryItForm& form, const String& fileName, std::error_code reason) {
-    Say(form, String("Obrázek se nepodařilo uložit do souboru „%1“: %2.")
-                  .arg(fileName, FileFailureReason(reason)));
+    form.Say(String("Obrázek se nepodařilo uložit do souboru „%1“: %2.")
+                 .arg(fileName, FileFailureReason(reason)));
 }

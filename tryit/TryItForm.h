@@ -26,6 +26,8 @@ struct ExerciseWork;
 
 // The window's client area as designed.
 inline constexpr int kTryItClientWidth = 1000, kTryItClientHeight = 690;
+// The height of a row of buttons, boxes and labels.
+inline constexpr int kTryItRowHeight = 28;
 
 // The window where the learner's own code draws: a canvas of the course surface's size on
 // the left, the code on the right with the variables below it, the run's controls and a line for
@@ -107,7 +109,14 @@ class TTryItForm : public TForm {
     std::function<void()> OnFirstOpening;
     std::function<void()> OnOpening;
 
+    // A message on the line below the run's controls, in place of the one before.
+    void Say(const String& message) { MessageLabel->SetCaption(message); }
+
   private:
+    // An event handler that runs handler(*this).
+    template <class Handler> TNotifyEvent On(Handler handler) {
+        return [this, handler](TObject*) { handler(*this); };
+    }
     void DesignRunRow();
     void DesignPictureMenu();
     void DesignExercisePanel();

@@ -22,10 +22,6 @@ RunPace ChosenPace(const TTryItForm& form) {
     return static_cast<RunPace>(form.SpeedBox->ItemIndex());
 }
 
-void Say(TTryItForm& form, const String& message) {
-    form.MessageLabel->SetCaption(message);
-}
-
 bool Going(const TTryItForm& form) {
     return form.Running && form.Running->State() == RunState::BetweenSteps;
 }
@@ -80,15 +76,15 @@ void TellEnd(TTryItForm& form) {
     switch (run.State()) {
     case RunState::Finished:
         form.Editor->MarkLine(0);
-        Say(form, "Hotovo: program doběhl do konce.");
+        form.Say("Hotovo: program doběhl do konce.");
         break;
     case RunState::Failed:
         form.Editor->MarkLine(run.Line());
-        Say(form, String("Chyba za běhu na řádku %1: %2").arg(run.Line()).arg(Utf8(run.Error())));
+        form.Say(String("Chyba za běhu na řádku %1: %2").arg(run.Line()).arg(Utf8(run.Error())));
         break;
     case RunState::Stopped:
         form.Editor->MarkLine(run.Line());
-        Say(form, String("Program zastaven na řádku %1.").arg(run.Line()));
+        form.Say(String("Program zastaven na řádku %1.").arg(run.Line()));
         break;
     case RunState::BetweenSteps:
         break;
@@ -123,20 +119,20 @@ bool BeginRun(TTryItForm& form) {
         form.Editor->MarkLine(error.at.line);
         form.Editor->PlaceCaret(error.at.line, error.at.column);
         form.Editor->SetFocus();
-        Say(form, String("Chyba na řádku %1, sloupec %2: %3")
-                      .arg(error.at.line)
-                      .arg(error.at.column)
-                      .arg(Utf8(error.message)));
+        form.Say(String("Chyba na řádku %1, sloupec %2: %3")
+                     .arg(error.at.line)
+                     .arg(error.at.column)
+                     .arg(Utf8(error.message)));
         return false;
     }
     form.Surface->AssignPicture(*form.StartingPicture);
     form.Running =
         std::make_unique<Machine>(*checked.program, *form.Surface->Canvas(), form.Limits);
     if (checked.diagnostics.empty()) {
-        Say(form, "Program běží… (Esc ho zastaví)");
+        form.Say("Program běží… (Esc ho zastaví)");
     } else {
         const Diagnostic& warning = checked.diagnostics.front();
-        Say(form,
+        form.Say(
             String("Upozornění na řádku %1: %2").arg(warning.at.line).arg(Utf8(warning.message)));
     }
     return true;
@@ -163,7 +159,7 @@ template <class Enough> void RunSlices(TTryItForm& form, Enough enough) {
 void WaitForSteps(TTryItForm& form) {
     form.Editor->MarkLine(form.Running->Line());
     ShowVariables(form);
-    Say(form, "Krokování: každý stisk F8 provede další krok, Esc program zastaví.");
+    form.Say("Krokování: každý stisk F8 provede další krok, Esc program zastaví.");
 }
 
 } // namespace
@@ -253,7 +249,7 @@ void StartFromCleanSurface(TTryItForm& form) {
     EndRun(form);
     form.StartingPicture = CleanSurface(form.Setting);
     ShowStartingPicture(form, "Čistá bílá plocha s rámečkem.");
-    Say(form, "Program bude kreslit na čistou plochu.");
+    form.Say("Program bude kreslit na čistou plochu.");
 }
 
 void StartFromCoursePicture(TTryItForm& form) {
@@ -267,7 +263,7 @@ void StartFromCoursePicture(TTryItForm& form) {
     form.StartingPicture->Assign(*course);
     const String told = form.CoursePictureDescription ? form.CoursePictureDescription() : "";
     ShowStartingPicture(form, ("Kopie obrázku z kurzu. " + told).trimmed());
-    Say(form, "Program bude kreslit přes obrázek z kurzu.");
+    form.Say("Program bude kreslit přes obrázek z kurzu.");
 }
 
 void CloseTryIt(TTryItForm& form) {

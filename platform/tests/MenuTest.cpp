@@ -160,7 +160,7 @@ TEST_P(ShortcutsByFocus, CtrlSSavesAnywhereAndCtrlCCopiesThePictureOnlyFromThePi
     }
 }
 
-QWidget* TextBox(MenuForm& form, const char* text, bool selectAll) {
+QWidget* NewTextBox(MenuForm& form, const char* text, bool selectAll) {
     form.memo->SetText(text);
     auto* box = static_cast<QPlainTextEdit*>(NativeWidget(*form.memo));
     if (selectAll)
@@ -170,13 +170,14 @@ QWidget* TextBox(MenuForm& form, const char* text, bool selectAll) {
 
 INSTANTIATE_TEST_SUITE_P(
     Focus, ShortcutsByFocus,
-    testing::Values(FocusPlace{"empty_text_box", [](MenuForm& f) { return TextBox(f, "", false); },
-                               "save ", kOtherProgramsText},
+    testing::Values(FocusPlace{"empty_text_box",
+                               [](MenuForm& f) { return NewTextBox(f, "", false); }, "save ",
+                               kOtherProgramsText},
                     FocusPlace{"text_box_with_text_but_no_selection",
-                               [](MenuForm& f) { return TextBox(f, "Výklad lekce", false); },
+                               [](MenuForm& f) { return NewTextBox(f, "Výklad lekce", false); },
                                "save ", kOtherProgramsText},
                     FocusPlace{"text_box_with_text_selected",
-                               [](MenuForm& f) { return TextBox(f, "Výklad lekce", true); },
+                               [](MenuForm& f) { return NewTextBox(f, "Výklad lekce", true); },
                                "save ", "Výklad lekce"},
                     FocusPlace{"button", [](MenuForm& f) { return NativeWidget(*f.button); },
                                "save ", kOtherProgramsText},
