@@ -218,7 +218,7 @@ const std::vector<Fact> kFacts = {
                      LabelAt(15, 420, "-1"), LabelAt(15, 400, "-0,9"), LabelAt(15, 220, "0"),
                      LabelAt(15, 40, "0,9"), LabelAt(15, 20, "1")});
      }},
-    {"t4_5.txt", "Sloupec OriginX - 25 = 15 nechá i popisky s minusem vlevo od značek", 4,
+    {"t4_5.txt", "Sloupec OriginX - 25 = 15 nechá i záporné popisky vlevo od značek", 4,
      [] {
          // Column 38, where the marks begin, holds no label's ink or box: in the rows of each
          // label's box it is black on the mark's row alone.
@@ -228,7 +228,7 @@ const std::vector<Fact> kFacts = {
                  return r;
          return LabelAt(15, 400, "-0,9");
      }},
-    {"t4_5.txt", "y - 8 je zvedne zhruba ke značce", 4,
+    {"t4_5.txt", "y - 8 zvedne text zhruba ke značce", 4,
      [] {
          // Labels of a digit each, by the row of their mark: their box's top 8 rows above
          // it, and the mark's row among the rows of their ink, left of the marks.
