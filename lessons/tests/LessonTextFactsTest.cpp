@@ -242,7 +242,7 @@ const std::vector<Fact> kFacts = {
          }
          return std::string();
      }},
-    {"t1_5.txt", "90° je v (130, 28), 270° v (310, 428)", 5,
+    {"t1_5.txt", "90° je v (130, 28), bod 270° v (310, 428)", 5,
      [] {
          return All({Is(130, 28, clRed), Is(310, 428, clRed)});
      }},
@@ -256,7 +256,7 @@ const std::vector<Fact> kFacts = {
      [] {
          return All({Is(40, 228, clBlack), Equal(CurveRows(40, 40, clRed), {}, "red at 0°")});
      }},
-    {"t1_5.txt", "Při 1× tiká Timer5 (5 ms) až po 10 ms", 5,
+    {"t1_5.txt", "Timer5 (5 ms) tiká při 1× nejvýš jednou za 10 ms", 5,
      [] { return Form1->Timer5->Interval() == 5u ? "" : "another interval"; }},
     {"t1_5.txt", "tlačítko je aktivní nejdřív 3,59 s po prvním bodu", 5,
      [] {
