@@ -69,7 +69,6 @@ function(kg_add_test_suite name)
   add_test(NAME ${name}.cs_CZ
     COMMAND bash ${PROJECT_SOURCE_DIR}/tests/in-locale.sh cs_CZ.UTF-8
             ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}> ${ARG_CZECH_ARGUMENTS})
-  # A whole program in one process is among the longest tests: it starts early.
-  set_tests_properties(${name}.cs_CZ PROPERTIES LABELS ${ARG_LABEL} COST 50
+  set_tests_properties(${name}.cs_CZ PROPERTIES LABELS ${ARG_LABEL}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
