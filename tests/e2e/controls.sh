@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The control strip in the real window, under a window manager: a pause holds the surface
-# during lesson 5 (while the credit line's own timer goes on) and a step adds one point of the sine; Back (paused) in lesson 6 shows the
-# picture that lesson 5 left, and the course then runs again to the same final picture;
-# lesson 6 at 4x takes less time than at 1x, both timed in this run (the pace itself is
-# checked tick by tick on the virtual clock). Back right after lesson 5's press shows that
-# lesson's start; the timeline dragged back and then to its end shows the course's final
-# picture again. Zoomed to 200 % (Ctrl+Plus three times) the window doubles and the
-# surface shows that picture in blocks of 2 x 2 pixels; Ctrl+0 brings the designed size back.
+# during lesson 5, run at 1/4x (while the credit line's own timer goes on), and a step adds
+# one point of the sine; Back (paused) in lesson 6 shows the picture that lesson 5 left, and
+# the course then runs again to the same final picture; lesson 6 at 1/4x takes well over
+# twice as long as at 4x, both timed in this run (the pace itself is checked tick by tick on
+# the virtual clock). Back right after lesson 5's press shows that lesson's start; the
+# timeline dragged back and then to its end shows the course's final picture again. Zoomed
+# to 200 % (Ctrl+Plus three times) the window doubles and the surface shows that picture in
+# blocks of 2 x 2 pixels; Ctrl+0 brings the designed size back.
 source "$(dirname "$0")/lib.sh"
 [[ -n ${WM_PID:-} ]] || fail "this test needs a window manager: run it with E2E_WM=openbox"
 
@@ -26,6 +27,8 @@ xdotool windowactivate --sync "$WIN"
 finish_lessons_at_once 1 2 3 4
 steady_surface "$WORK/lesson4.png"
 
+# Lesson 5 at 1/4x: 14 s of ticks leave time to look at it on a loaded machine too.
+xdotool key alt+Down alt+Down
 click_button
 wait_button_disabled 3 "lesson 5"
 some_points() { (($(red_points_now) >= 20)); }
@@ -47,8 +50,8 @@ poll 2 one_point_more "$points" || fail "a step did not add one point to $points
 wait_program_ticks 3
 one_point_more "$points" || fail "more than one point came after one step"
 
-xdotool key F9
-wait_button_enabled 10 "lesson 5 going on after the pause"
+xdotool key alt+Up alt+Up alt+Up alt+Up F9
+wait_button_enabled 10 "lesson 5 going on at 4x after the pause"
 shot && crop_surface "$WORK/lesson5.png"
 [[ $(red_points "$WORK/lesson5.png") == 359 ]] || fail "the sine is not whole after the pause and step"
 
@@ -59,21 +62,27 @@ time_lesson() {
   started=$(now_ms)
   "$@"
   deadline=$((started + 60000))
-  until ! button_enabled_now; do (($(now_ms) < deadline)) || fail "lesson 6 did not start"; done
-  until button_enabled_now; do (($(now_ms) < deadline)) || fail "lesson 6 did not end within 60 s"; done
+  # A short rest between looks leaves the processor to the program being timed.
+  until ! button_enabled_now; do
+    (($(now_ms) < deadline)) || fail "lesson 6 did not start"
+    sleep 0.05
+  done
+  until button_enabled_now; do
+    (($(now_ms) < deadline)) || fail "lesson 6 did not end within 60 s"
+    sleep 0.05
+  done
   TOOK=$(($(now_ms) - started))
 }
 
-xdotool key alt+Up alt+Up
 time_lesson click_button
 at_4x=$TOOK
 steady_surface "$WORK/final.png"
 
 xdotool key F9 alt+Left
 wait_surface_equal "$WORK/lesson5.png" 3 "Back in lesson 6 does not show the picture that lesson 5 left"
-xdotool key alt+Down alt+Down
+xdotool key alt+Down alt+Down alt+Down alt+Down
 time_lesson xdotool key F9
-at_1x=$TOOK
+at_quarter=$TOOK
 steady_surface "$WORK/again.png"
 same_pictures "$WORK/again.png" "$WORK/final.png" || fail "the course ran to another final picture"
 
@@ -89,9 +98,10 @@ xdotool mouseup 1
 wait_program_ticks 3
 shot && crop_surface "$WORK/let-go.png"
 same_pictures "$WORK/let-go.png" "$WORK/final.png" || fail "let go at its end, the course left its final picture"
-# 4x against 1x: lesson 6 is 3.6 s of ticks at 1x; what the machine adds to each tick
-# weighs the same in both, so the ratio stays clear of 1 on a loaded machine too.
-((at_1x * 2 > at_4x * 3)) || fail "lesson 6 took $at_4x ms at 4x and $at_1x ms at 1x"
+# 1/4x against 4x: lesson 6 is 3.6 s of ticks at 1x, so 14.4 s at 1/4x and 0.9 s at 4x. A
+# loaded machine stretches each tick it is late for, and at 4x that can be every tick, so the
+# nominal 16 shrinks; it stays over 2 until the machine is 40 ms late for each of the 360.
+((at_quarter > at_4x * 2)) || fail "lesson 6 took $at_4x ms at 4x and $at_quarter ms at 1/4x"
 
 measure
 designed="${WW}x$WH"
@@ -108,4 +118,4 @@ xdotool key ctrl+0
 designed_again() { measure && [[ "${WW}x$WH" == "$designed" ]]; }
 poll 3 designed_again || fail "Ctrl+0 left the client at ${WW}x$WH, expected $designed"
 kill -0 "$APP_PID" || fail "the program has ended"
-echo "controls: Back right after lesson 5's press showed its start; the timeline dragged back and to its end showed the final picture; pause held the surface for 10 changes of the credit line, a step added 1 point to $points, Back in lesson 6 showed lesson 5's picture and the course ran to the same end; lesson 6 took $at_4x ms at 4x, $at_1x ms at 1x; at 200 % the surface was that picture in 2 x 2 blocks"
+echo "controls: Back right after lesson 5's press showed its start; the timeline dragged back and to its end showed the final picture; pause held the surface for 10 changes of the credit line, a step added 1 point to $points, Back in lesson 6 showed lesson 5's picture and the course ran to the same end; lesson 6 took $at_4x ms at 4x, $at_quarter ms at 1/4x; at 200 % the surface was that picture in 2 x 2 blocks"
