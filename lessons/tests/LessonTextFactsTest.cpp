@@ -157,7 +157,7 @@ const std::vector<Fact> kFacts = {
                                                 : "step " + std::to_string(LessonState.LessonStep) +
                                                       " after " + std::to_string(ticks) + " ticks";
      }},
-    {"t1_3.txt", "při 1× pak Timer2 volá Timer2Timer za 100 ms a dál každých 5000 ms", 2,
+    {"t1_3.txt", "při 1× pak Timer2 volá obsluhu Timer2Timer za 100 ms a dál po 5000 ms", 2,
      [] {
          // The button comes back on a tick: the ticks came 100 ms after the click and then
          // 5000 ms apart, if the lesson lasted 100 ms plus whole intervals.
