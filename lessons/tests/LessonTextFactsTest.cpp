@@ -149,7 +149,7 @@ const std::vector<Fact> kFacts = {
          return All({Is(40, 9, clWhite), Is(40, 10, clBlack), Is(40, 232, clBlack),
                      Is(40, 446, clBlack), Is(40, 447, clWhite)});
      }},
-    {"t1_3.txt", "Stisk vynuluje LessonStep", 2,
+    {"t1_3.txt", "Tlačítko vynuluje LessonStep", 2,
      [] {
          // Counted from 0, the step at the lesson's end is the number of its ticks.
          const int ticks = (lessonMs[2] - 100) / 5000 + 1;
@@ -157,7 +157,7 @@ const std::vector<Fact> kFacts = {
                                                 : "step " + std::to_string(LessonState.LessonStep) +
                                                       " after " + std::to_string(ticks) + " ticks";
      }},
-    {"t1_3.txt", "při 1× pak Timer2 volá obsluhu Timer2Timer za 100 ms a dál po 5000 ms", 2,
+    {"t1_3.txt", "při 1× Timer2 volá obsluhu Timer2Timer za 100 ms a dál po 5000 ms", 2,
      [] {
          // The button comes back on a tick: the ticks came 100 ms after the click and then
          // 5000 ms apart, if the lesson lasted 100 ms plus whole intervals.
@@ -263,9 +263,9 @@ const std::vector<Fact> kFacts = {
      [] {
          return All({Is(40, 228, clBlack), Equal(CurveRows(40, 40, clRed), {}, "red at 0°")});
      }},
-    {"t1_5.txt", "Timer5 (5 ms) tiká při 1× nejvýš jednou za 10 ms", 5,
+    {"t1_5.txt", "Při 1× tiká časovač nejvýš jednou za 10 ms, i Timer5 (5 ms)", 5,
      [] { return Form1->Timer5->Interval() == 5u ? "" : "another interval"; }},
-    {"t1_5.txt", "tlačítko se zapne až 3,59 s po 1. bodu", 5,
+    {"t1_5.txt", "proto se tlačítko zapne až 3,59 s po 1. bodu", 5,
      [] {
          // The course runs at 1×, and on the virtual clock every tick comes at the least
          // spacing, 10 ms.
