@@ -263,7 +263,7 @@ const std::vector<Fact> kFacts = {
      [] {
          return All({Is(40, 228, clBlack), Equal(CurveRows(40, 40, clRed), {}, "red at 0°")});
      }},
-    {"t1_5.txt", "Při 1× tiká časovač nejvýš jednou za 10 ms, i Timer5 (5 ms)", 5,
+    {"t1_5.txt", "Při 1× tiká i Timer5 (5 ms) nejvýš jednou za 10 ms", 5,
      [] { return Form1->Timer5->Interval() == 5u ? "" : "another interval"; }},
     {"t1_5.txt", "proto se tlačítko zapne až 3,59 s po 1. bodu", 5,
      [] {

@@ -127,6 +127,39 @@ TEST(ShippedLessonCode, IsPlainAscii) {
         EXPECT_EQ(NonAsciiCodeLines(ShippedLessonBytes(name)), std::vector<std::string>()) << name;
 }
 
+// Czech keeps a one-letter preposition or conjunction (k, s, v, z, o, u, a, i) on the line of
+// the word after it: in the prose it is followed by a no-break space, never by a plain one.
+// Returns each place that breaks the rule, the letter and the word after it.
+std::vector<String> OneLetterWordsBeforeAPlainSpace(const std::string& bytes) {
+    const String oneLetterWords = "ksvzouaiKSVZOUAI";
+    std::vector<String> found;
+    for (const String& line :
+         String::fromUtf8(bytes).remove(QChar(0xFEFF)).remove('\r').split('\n')) {
+        if (line.startsWith("  "))
+            continue;
+        for (qsizetype at = 0; at + 1 < line.size(); ++at) {
+            const bool wordStarts =
+                at == 0 || !(line[at - 1].isLetterOrNumber() || line[at - 1] == QChar(0x00A0));
+            if (wordStarts && oneLetterWords.contains(line[at]) && line[at + 1] == ' ')
+                found.push_back(line.mid(at, line.indexOf(' ', at + 2) - at));
+        }
+    }
+    return found;
+}
+
+TEST(OneLetterWordsBeforeAPlainSpace, AreFoundInTheProseAlone) {
+    EXPECT_EQ(OneLetterWordsBeforeAPlainSpace("\xEF\xBB\xBFOSA X A OSA Y\r\n"
+                                              "Osy v\xC2\xA0rohu a ve 2. tiku, i Timer5.\r\n"
+                                              "  for (int i = 0; i < a; i++)\r\n"),
+              (std::vector<String>{"A OSA", "a ve", "i Timer5."}));
+}
+
+TEST(ShippedLessonProse, KeepsEachOneLetterWordWithTheNext) {
+    for (const char* name : LessonFile::All)
+        EXPECT_EQ(OneLetterWordsBeforeAPlainSpace(ShippedLessonBytes(name)), std::vector<String>())
+            << name;
+}
+
 // The reading-time rule: a text that the course shows for less than 15 s holds at most 3
 // words of prose for every second that it is shown, so that an ordinary reader finishes it
 // without pausing the course. A text that is still shown when the lesson gives the button
