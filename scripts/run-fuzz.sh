@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A fuzzer built with libFuzzer, from its committed corpus and the seed folders given.
+# A fuzzer built with libFuzzer, from its committed corpus and the seed folders given; replay
+# also takes a harness built with tests/tools/FuzzReplay.cpp, which reads its inputs alike.
 #   run-fuzz.sh replay <fuzzer> <corpus> <findings folder> <max length> [<seed>...]
 #   run-fuzz.sh search <fuzzer> <corpus> <findings folder> <max length> <seconds> [<seed>...]
 # A seed is a folder of inputs, or a program (an executable file) that writes inputs into
