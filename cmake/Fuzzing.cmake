@@ -13,7 +13,7 @@
 #       <build>/<name>-fuzz/findings <max length> 600 <seeds>...
 find_program(KG_CLANGXX clang++)
 include(ExternalProject)
-if(KG_CLANGXX AND NOT CMAKE_CROSSCOMPILING AND NOT TARGET kg_fuzzers)
+if(KG_CLANGXX AND NOT CMAKE_CROSSCOMPILING)
   add_custom_target(kg_fuzzers)
   add_test(NAME fuzz.build COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target kg_fuzzers)
   set_tests_properties(fuzz.build PROPERTIES FIXTURES_SETUP kg_fuzzers LABELS "fuzz;search"

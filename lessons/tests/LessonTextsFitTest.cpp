@@ -127,16 +127,24 @@ TEST(ShippedLessonCode, IsPlainAscii) {
         EXPECT_EQ(NonAsciiCodeLines(ShippedLessonBytes(name)), std::vector<std::string>()) << name;
 }
 
+// The lines of a text that are not code (code lines are indented by two spaces), without
+// the byte-order mark and the line ends.
+std::vector<String> ProseLines(const std::string& bytes) {
+    std::vector<String> prose;
+    for (const String& line :
+         String::fromUtf8(bytes).remove(QChar(0xFEFF)).remove('\r').split('\n'))
+        if (!line.startsWith("  "))
+            prose.push_back(line);
+    return prose;
+}
+
 // Czech keeps a one-letter preposition or conjunction (k, s, v, z, o, u, a, i) on the line of
 // the word after it: in the prose it is followed by a no-break space, never by a plain one.
 // Returns each place that breaks the rule, the letter and the word after it.
 std::vector<String> OneLetterWordsBeforeAPlainSpace(const std::string& bytes) {
     const String oneLetterWords = "ksvzouaiKSVZOUAI";
     std::vector<String> found;
-    for (const String& line :
-         String::fromUtf8(bytes).remove(QChar(0xFEFF)).remove('\r').split('\n')) {
-        if (line.startsWith("  "))
-            continue;
+    for (const String& line : ProseLines(bytes)) {
         for (qsizetype at = 0; at + 1 < line.size(); ++at) {
             const bool wordStarts =
                 at == 0 || !(line[at - 1].isLetterOrNumber() || line[at - 1] == QChar(0x00A0));
@@ -171,9 +179,7 @@ constexpr int kWordsPerSecond = 3;
 
 int ProseWords(const std::string& bytes) {
     int words = 0;
-    for (const String& line : String::fromUtf8(bytes).remove(QChar(0xFEFF)).split('\n')) {
-        if (line.startsWith("  "))
-            continue;
+    for (const String& line : ProseLines(bytes)) {
         for (const String& word : line.simplified().split(' ', Qt::SkipEmptyParts))
             if (std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); }))
                 ++words;

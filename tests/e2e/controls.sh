@@ -56,21 +56,15 @@ shot && crop_surface "$WORK/lesson5.png"
 [[ $(red_points "$WORK/lesson5.png") == 359 ]] || fail "the sine is not whole after the pause and step"
 
 # The time from a click (or F9) to the end of the lesson it starts (or lets go on), read
-# straight from the screen, in TOOK.
+# straight from the screen, in TOOK; poll's rest between looks leaves the processor to the
+# program being timed.
+button_disabled_now() { ! button_enabled_now; }
 time_lesson() {
-  local started deadline
+  local started
   started=$(now_ms)
   "$@"
-  deadline=$((started + 60000))
-  # A short rest between looks leaves the processor to the program being timed.
-  until ! button_enabled_now; do
-    (($(now_ms) < deadline)) || fail "lesson 6 did not start"
-    sleep 0.05
-  done
-  until button_enabled_now; do
-    (($(now_ms) < deadline)) || fail "lesson 6 did not end within 60 s"
-    sleep 0.05
-  done
+  poll 60 button_disabled_now || fail "lesson 6 did not start within 60 s"
+  poll 60 button_enabled_now || fail "lesson 6 did not end within 60 s"
   TOOK=$(($(now_ms) - started))
 }
 

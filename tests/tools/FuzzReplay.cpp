@@ -1,15 +1,13 @@
 // Runs a fuzzing harness (LLVMFuzzerTestOneInput) once on each input file named on the command
-// line, as a libFuzzer binary replays files, and prints what it prints ("Running: <file>",
-// "Executed <file> in <n> ms"), so that scripts/run-fuzz.sh reads both alike. Built with the
-// preset's compiler and sanitizers, so that a test run replays the corpus without building the
-// harness a second time with clang's libFuzzer. Options (-name=value) are libFuzzer's and are
-// passed over.
-#include <chrono>
+// line, as a libFuzzer binary replays files, and prints the lines of its output that
+// scripts/run-fuzz.sh reads ("Running: <file>", "Executed <file>"), so that it reads both alike.
+// Built with the preset's compiler and sanitizers, so that a test run replays the corpus without
+// building the harness a second time with clang's libFuzzer. Options (-name=value) are libFuzzer's
+// and are passed over.
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <string>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
@@ -26,11 +24,8 @@ bool Replay(const char* path) {
     }
     const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
     std::fprintf(stderr, "Running: %s\n", path);
-    const auto started = std::chrono::steady_clock::now();
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - started);
-    std::fprintf(stderr, "Executed %s in %lld ms\n", path, static_cast<long long>(took.count()));
+    std::fprintf(stderr, "Executed %s\n", path);
     return true;
 }
 
